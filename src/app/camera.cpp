@@ -1,0 +1,62 @@
+// Camera vectors, movement and the two camera matrices. The precision of every step is part
+// of the behaviour: single precision throughout, lengths by double square roots.
+#include <cmath>
+
+#include "app/game.h"
+
+void updateCameraVectors(Game& game, Vec3& side) {
+  const float h = game.horizontalAngle, v = game.verticalAngle;
+  game.lookDirection = {std::cos(v) * std::sin(h), std::sin(v), std::cos(v) * std::cos(h)};
+  const float a = static_cast<float>(static_cast<double>(h) - 1.5707963705062866);
+  side = {std::sin(a), 0.0f, std::cos(a)};
+  game.cameraUp = cross(side, game.lookDirection);
+}
+
+namespace {
+// (vector * f) + (vector * f), component by component in single precision.
+Vec3 twice(Vec3 v, float f) { return {v.x * f + v.x * f, v.y * f + v.y * f, v.z * f + v.z * f}; }
+}  // namespace
+
+void moveCamera(Game& game, float f, Vec3 side) {
+  const HeldKeys& k = game.keys;
+  Vec3& p = game.cameraPos;
+  if (k.keyRightArrow || k.keyD) p = p - twice(side, f);
+  if (k.keyLeftArrow || k.keyA) p = p + twice(side, f);
+  if (k.keyDownArrow || k.keyS) p = p - twice(game.lookDirection, f);
+  if (k.keyUpArrow || k.keyW) p = p + twice(game.lookDirection, f);
+  if (k.keyControl) p = p - twice(game.cameraUp, f);
+  if (k.keySpace) p = p + twice(game.cameraUp, f);
+}
+
+Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up) {
+  const float axisLength = length(axis);
+  const Vec3 z{axis.x / axisLength, axis.y / axisLength, axis.z / axisLength};
+  const Vec3 upCrossZ = cross(up, z);
+  const float sideLength = length(upCrossZ);
+  const Vec3 x{upCrossZ.x / sideLength, upCrossZ.y / sideLength, upCrossZ.z / sideLength};
+  const Vec3 y = cross(z, x);
+  Mat4 view;
+  const Vec3 rows[3] = {x, y, z};
+  for (int r = 0; r < 3; ++r) {
+    view.at(r, 0) = rows[r].x;
+    view.at(r, 1) = rows[r].y;
+    view.at(r, 2) = rows[r].z;
+    view.at(r, 3) = -dot(rows[r], eye);
+  }
+  view.at(3, 3) = 1.0f;
+  return view;
+}
+
+Mat4 buildCameraProjection() {
+  // The field-of-view angle is 22.5 radians (not degrees): about 58.31 degrees vertically.
+  const float angle = 22.5f;
+  const float ys = std::cos(angle) / std::sin(angle);
+  const float nearPlane = 0.1f, farPlane = 1000.0f;
+  Mat4 p;
+  p.at(0, 0) = ys / 1.3333334f;
+  p.at(1, 1) = ys;
+  p.at(2, 2) = (farPlane + nearPlane) / (farPlane - nearPlane);
+  p.at(2, 3) = -2.0f * farPlane * nearPlane / (farPlane - nearPlane);
+  p.at(3, 2) = 1.0f;
+  return p;
+}

@@ -1,0 +1,18 @@
+#include "app/game.h"
+#include "platform/clock.h"
+
+namespace {
+double secondsNow() {
+  return static_cast<double>(platform::counter()) / static_cast<double>(platform::counterFrequency());
+}
+}  // namespace
+
+void startClock(Game& game) { game.startTime = secondsNow(); }
+
+// Neither clamped nor smoothed: a stall becomes one large step.
+double advanceFrameClock(Game& game) {
+  const double now = secondsNow() - game.startTime;
+  const double dt = now - game.gameTime;
+  game.gameTime = now;
+  return dt;
+}

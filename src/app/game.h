@@ -1,0 +1,72 @@
+#pragma once
+// The game's whole state, handed to every callback; nothing of the game lives in globals.
+#include "colony/colony.h"
+#include "platform/random.h"
+#include "render/math.h"
+#include "render/pipelines.h"
+#include "scene/scene.h"
+
+namespace platform {
+class Painter;
+struct Font;
+}  // namespace platform
+
+struct HeldKeys {
+  bool keyW = false, keyUpArrow = false;
+  bool keyS = false, keyDownArrow = false;
+  bool keyA = false, keyLeftArrow = false;
+  bool keyD = false, keyRightArrow = false;
+  bool keySpace = false, keyControl = false;
+};
+
+struct Game {
+  // Camera
+  Vec3 cameraPos{-5.5f, 6.0f, 10.0f};
+  float horizontalAngle = -3.8955750465393066f;
+  float verticalAngle = -0.5f;
+  Vec3 lookDirection;
+  Vec3 cameraUp;
+  Mat4 viewMatrix;
+  Mat4 cameraProjection;
+
+  HeldKeys keys;
+
+  // Clock and loop, in seconds
+  double startTime = 0;
+  double gameTime = 0;
+  double lastMouseMoveTime = 0;
+  bool running = false;
+
+  Scene scene;
+  Colony colony;
+  RenderPipelines render;
+  platform::Random random;
+
+  platform::Painter* hudPainter = nullptr;
+  platform::Font* hudFont = nullptr;
+};
+
+constexpr float kPitchLimit = 1.5393804f;  // 0.49 pi
+
+// Start-up and frame
+void initGame(Game& game);
+void updateAndDrawFrame(Game& game);
+double advanceFrameClock(Game& game);  // returns dt
+void updateCameraVectors(Game& game, Vec3& side);
+void moveCamera(Game& game, float dt, Vec3 side);
+Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up);
+Mat4 buildCameraProjection();
+void drawHud(Game& game);
+
+// The entry point's sequence after the window exists: init, callbacks, clock, mouse lock, loop.
+void startClock(Game& game);
+void registerInputCallbacks(Game& game);
+void runMainLoop(Game& game);
+
+// Input callbacks
+void onKeyDown(Game& game, int key);
+void onKeyUp(Game& game, int key);
+void onMouseMove(Game& game, int dx, int dy);
+void onMousePress(Game& game, int button);
+void onMouseWheel(Game& game, int notches);
+void onFocusLost(Game& game);

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "colony/ant.h"
+#include "colony/scent_field.h"
+#include "platform/graphics.h"
+#include "platform/random.h"
+#include "scene/mesh_data.h"
+#include "scene/scene.h"
+
+constexpr int kAntCount = 500;
+
+// A mesh the ants are drawn with; its texture is always the ant texture.
+struct AntMesh {
+  AntMesh(const char* meshPath, float scale, const platform::VertexStructure& structure);
+  ~AntMesh();
+  AntMesh(const AntMesh&) = delete;
+  AntMesh& operator=(const AntMesh&) = delete;
+
+  platform::VertexBuffer* vertexBuffer = nullptr;
+  platform::IndexBuffer* indexBuffer = nullptr;
+  MeshData meshData;
+  platform::Texture* texture = nullptr;
+};
+
+struct Colony {
+  std::vector<Ant> ants;  // antCount records, constructed with their start values
+  ScentField scentField;
+  AntMesh* antBody = nullptr;
+  AntMesh* antLeg = nullptr;
+  platform::VertexBuffer* antInstances = nullptr;
+  int respawnCounter = 0;
+  int deadAntCount = 0;
+  platform::VertexStructure meshVertexStructure;
+  platform::VertexStructure antInstanceStructure;
+};
+
+// After the random generator has been seeded: the field's draws first, then two per ant.
+void setUpColony(Colony& colony, platform::Random& random, int antCount = kAntCount);
+void updateColony(Colony& colony, const Scene& scene, platform::Random& random, float dt);
+void drawColony(Colony& colony, int textureUnit);
+
+// One ant's frame (steering and movement, death); exposed for tests.
+void updateAnt(Ant& ant, Colony& colony, const Scene& scene, float dt);
+void steerAnt(Ant& ant, ScentField& field, bool force);
+bool antTouches(const Ant& ant, const Scene& scene, Vec3 direction);
+bool antInTrigger(const Ant& ant, const Scene& scene);

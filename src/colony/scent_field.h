@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "platform/random.h"
+#include "render/math.h"
+
+struct ScentCell {
+  int x = 0, y = 0, z = 0;
+  bool operator==(const ScentCell&) const = default;
+};
+
+// 100 x 100 x 100 cells of one world unit over the kitchen; cell (x, y, z) is stored at
+// (z * 100 + y) * 100 + x. Cells outside the grid read 0 and ignore writes.
+class ScentField {
+ public:
+  static constexpr int kSize = 100;
+  static constexpr int kCellCount = kSize * kSize * kSize;
+
+  // One raw draw per cell in storage order: (r mod 101) / 200.
+  void fill(platform::Random& random);
+
+  std::vector<float> cells;
+};
+
+ScentCell scentCell(Vec3 position);  // any position is safe: far or NaN maps outside the grid
+float scentAt(const ScentField& field, ScentCell cell);
+void raiseScent(ScentField& field, Vec3 position);  // +5 over the 11^3 cells around position
+void lowerScent(ScentField& field, Vec3 position);  // -5 over the same cells
+void depositTrail(ScentField& field, ScentCell cell);  // min(old + 0.2, 1.0)

@@ -1,0 +1,33 @@
+#pragma once
+// What a back-end provides beneath graphics.h. The shared part (constant blocks, lookups,
+// CPU copies of buffers) lives in graphics.cpp; each back-end implements these.
+#include "platform/graphics.h"
+
+namespace platform::device {
+
+uintptr_t createProgram(const Shader& shader);        // fatal when the device rejects it
+uintptr_t compilePipeline(const Pipeline& pipeline);  // fatal when the device rejects it
+void setPipeline(const Pipeline* pipeline);
+
+uintptr_t createVertexBuffer(const VertexBuffer& buffer, bool perInstance);
+void uploadVertexBuffer(const VertexBuffer& buffer);
+void destroyVertexBuffer(uintptr_t device);
+uintptr_t createIndexBuffer(const IndexBuffer& buffer);
+void uploadIndexBuffer(const IndexBuffer& buffer);
+void destroyIndexBuffer(uintptr_t device);
+uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipmaps);
+void destroyTexture(uintptr_t device);
+
+void setTexture(int unit, const Texture* texture);
+void setTextureSampling(int unit, const TextureSampling& sampling);
+void setDepthTest(bool on);
+void setDepthCompare(Compare compare);
+void setBlending(bool on);
+void clear(float red, float green, float blue, float alpha, float depth, int stencil);
+void setVertexBuffers(VertexBuffer* const* buffers, int count);
+void setIndexBuffer(const IndexBuffer& buffer);
+// The constant blocks of `pipeline` are uploaded here, before the draw. instances 0: plain draw.
+void draw(const Pipeline& pipeline, int start, int count, int instances);
+void present();
+
+}  // namespace platform::device

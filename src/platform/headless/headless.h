@@ -1,0 +1,76 @@
+#pragma once
+// Test controls of the headless back-end: a counter the test sets, input the test pushes, and
+// the graphics calls recorded instead of drawn. Only tests, benchmarks and tools include this.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace platform::headless {
+
+// ---- Clock ---------------------------------------------------------------------------------
+constexpr uint64_t kCounterFrequency = 1'000'000'000;  // the counter counts nanoseconds
+void setCounter(uint64_t ticks);
+void advanceSeconds(double seconds);
+uint64_t currentCounter();
+
+// ---- Input: queued until the next platform::processMessages() ------------------------------
+void pushKeyDown(int key);
+void pushKeyUp(int key);
+void pushMouseMove(int dx, int dy);
+void pushMousePress(int button);
+void pushMouseWheel(int notches);
+void pushFocusLost();
+void pushWindowClose();
+void clearInput();
+
+// ---- Graphics recording --------------------------------------------------------------------
+constexpr int kMaxUnits = 16;
+constexpr int kRecordedConstantBytes = 256;
+
+struct DrawRecord {
+  const Pipeline* pipeline = nullptr;
+  const VertexBuffer* vertexBuffers[Pipeline::kMaxStructures] = {};
+  int vertexBufferCount = 0;
+  const IndexBuffer* indexBuffer = nullptr;
+  int start = 0, indexCount = 0;
+  int instanceCount = 0;  // 0: not instanced
+  const Texture* textures[kMaxUnits] = {};
+  TextureSampling sampling[kMaxUnits];
+  bool depthTest = false, blending = false;
+  Compare depthCompare = Compare::Less;
+  // The first bytes of the vertex and fragment blocks as uploaded for this draw.
+  uint8_t vertexConstants[kRecordedConstantBytes] = {};
+  uint8_t fragmentConstants[kRecordedConstantBytes] = {};
+};
+
+struct Recorder {
+  int liveShaders = 0, livePipelines = 0;
+  int liveVertexBuffers = 0, liveIndexBuffers = 0, liveTextures = 0;
+  int framesPresented = 0;
+  int clears = 0;
+  float clearColor[4] = {};
+  float clearDepth = 0;
+  int clearStencil = -1;
+  const Pipeline* currentPipeline = nullptr;
+  bool depthTest = false, blending = false;
+  Compare depthCompare = Compare::Less;
+  const Texture* textures[kMaxUnits] = {};
+  TextureSampling sampling[kMaxUnits];
+  int textureSamplingCalls = 0;
+  const VertexBuffer* vertexBuffers[Pipeline::kMaxStructures] = {};
+  int vertexBufferCount = 0;
+  const IndexBuffer* indexBuffer = nullptr;
+  std::vector<DrawRecord> draws;      // of the frame being drawn (capacity kept across frames)
+  std::vector<DrawRecord> lastFrame;  // of the last presented frame
+  uint64_t uploadedBytes = 0;
+  // Called at every draw, before the record is stored (tests read instance data here).
+  std::function<void(const DrawRecord&)> onDraw;
+};
+
+Recorder& recorder();
+// Forgets the recorded frames and the bound state; live counts stay (resources stay alive).
+void resetRecording();
+
+}  // namespace platform::headless

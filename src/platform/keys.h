@@ -1,0 +1,20 @@
+#pragma once
+// The framework's key codes, as the game receives them.
+namespace platform::key {
+
+constexpr int Space = 32;
+constexpr int A = 65;
+constexpr int D = 68;
+constexpr int L = 76;
+constexpr int R = 82;
+constexpr int S = 83;
+constexpr int T = 84;
+constexpr int W = 87;
+constexpr int Escape = 256;
+constexpr int Left = 274;
+constexpr int Up = 275;
+constexpr int Right = 276;
+constexpr int Down = 277;
+constexpr int Control = 289;
+
+}  // namespace platform::key

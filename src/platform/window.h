@@ -1,0 +1,40 @@
+#pragma once
+// Window, message loop and input events.
+namespace platform {
+
+struct WindowSettings {
+  const char* title = "";
+  int width = 0, height = 0;
+  int x = -1, y = -1;         // outer frame position on the target display; negative centres
+  int display = -1;           // -1: the primary display
+  bool resizable = false;
+  bool maximizable = false;
+  bool minimizable = true;
+  int mode = 0;               // 0 window, 1 borderless, 2 exclusive full screen
+  int rendererFields[5] = {};  // read by no back-end here
+};
+
+void setApplicationName(const char* name);
+void enumerateDisplays();
+void createWindow(const WindowSettings& settings);  // also creates the graphics device
+
+// Every callback gets the user pointer given with them. Buttons: 0 left, 1 right, 2 middle.
+struct InputCallbacks {
+  void* user = nullptr;
+  void (*keyDown)(void* user, int key) = nullptr;
+  void (*keyUp)(void* user, int key) = nullptr;
+  void (*mouseMove)(void* user, int window, int x, int y, int dx, int dy) = nullptr;
+  void (*mousePress)(void* user, int window, int button, int x, int y) = nullptr;
+  void (*mouseWheel)(void* user, int window, int notches) = nullptr;
+  void (*focusLost)(void* user) = nullptr;     // the window lost the keyboard focus
+  void (*windowClosed)(void* user) = nullptr;  // the window was destroyed: the loop must end
+};
+void setInputCallbacks(const InputCallbacks& callbacks);
+
+// Hides the cursor and reports movement relative to the client-area centre from now on.
+void lockMouse();
+
+// One pass over all pending window messages; every input callback runs inside it.
+void processMessages();
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics.h"
+
+struct MeshPipeline {
+  platform::Pipeline* pipeline = nullptr;
+  int tex = -1;
+  platform::ConstantLocation P, V, M;
+};
+
+struct AntPipeline {
+  platform::Pipeline* pipeline = nullptr;
+  int tex = -1;
+  platform::ConstantLocation P, V;
+};
+
+struct RenderPipelines {
+  AntPipeline ant;
+  MeshPipeline mesh;
+  platform::VertexStructure meshVertexStructure;  // pos, tex, nor: 32 bytes per vertex
+  std::vector<uint8_t> shaderBytes[4];            // the containers stay alive with their programs
+};
+
+// "shader.vert"/"shader.frag" -> ant pipeline, then "shader2.vert"/"shader2.frag" -> mesh pipeline.
+void createPipelines(RenderPipelines& pipelines);
+// Linear filtering and mip levels, repeat addressing.
+void setMeshTextureSampling(int unit);

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/graphics.h"
+#include "render/math.h"
+#include "scene/scene.h"
+
+class ScentField;
+
+// The left click: pick along the view; take a pizza away or put a new one on the surface hit.
+void clickPizza(Scene& scene, ScentField& scent, Vec3 cameraPos, Vec3 lookDirection,
+                const platform::VertexStructure& meshVertexStructure);
+void placePizza(Scene& scene, ScentField& scent, Vec3 point, Vec3 normal,
+                const platform::VertexStructure& meshVertexStructure);
+void removePizza(Scene& scene, ScentField& scent, WorldObject* pizza);
+void removeAllPizzas(Scene& scene, ScentField& scent);

@@ -1,0 +1,32 @@
+#pragma once
+#include "render/math.h"
+#include "platform/graphics.h"
+
+struct MeshObject;
+struct WorldObject;
+
+constexpr int kRoomPieceSlots = 7;     // six pieces, then null
+constexpr int kWorldObjectSlots = 28;  // 21 kitchen objects, up to 6 pizzas, then null
+constexpr int kKitchenObjectCount = 21;
+constexpr int kFirstPizzaSlot = 21;
+constexpr int kMaxPizzas = 6;
+
+// The kitchen's lists; both are walked from slot 0 up to the first null.
+struct Scene {
+  Mat4 roomMatrix;
+  MeshObject* roomPieces[kRoomPieceSlots] = {};
+  WorldObject* worldObjects[kWorldObjectSlots] = {};
+  int pizzaCount = 0;
+  WorldObject* pickedObject = nullptr;
+};
+
+struct PickResult {
+  WorldObject* object = nullptr;   // none when nothing or a room piece was nearest
+  float distance = 0;              // +inf when nothing was hit
+  Vec3 normal;                     // (0, 0, 0) when nothing was hit
+};
+
+PickResult pickRay(const Scene& scene, Vec3 origin, Vec3 direction);
+
+// Builds the room and the 21 kitchen objects in their creation order.
+void buildKitchen(Scene& scene, const platform::VertexStructure& meshVertexStructure);
