@@ -10,6 +10,7 @@ struct MeshObject {
   // colliderPath nullptr: no colliders and no log line.
   MeshObject(const char* meshPath, const char* colliderPath, const char* texturePath,
              const platform::VertexStructure& structure);
+  MeshObject() = default;  // no mesh, no texture: boxes only (test fixtures)
   ~MeshObject();
   MeshObject(const MeshObject&) = delete;
   MeshObject& operator=(const MeshObject&) = delete;

@@ -7,13 +7,6 @@
 #include "scene/scene.h"
 #include "scene/world_object.h"
 
-void transformBox(Collider& box, const Mat4& m) { box.transform = m; }
-bool rayHitsBox(const Collider&, Vec3, Vec3, float& t, Vec3& normal) {
-  t = 0;
-  normal = {};
-  return false;
-}
-Vec3 boxFaceNormal(const Collider&, Vec3) { return {}; }
 
 MeshObject::MeshObject(const char*, const char*, const char*, const platform::VertexStructure&) {}
 MeshObject::~MeshObject() {}
@@ -22,9 +15,6 @@ float rayHitsMeshObject(const MeshObject*, Vec3, Vec3, Vec3&) { return std::nume
 
 Trigger::Trigger(const char*, const Mat4&, float, const platform::VertexStructure&) {}
 Trigger::~Trigger() {}
-WorldObject::WorldObject(MeshObject*, MeshObject*, MeshObject*, Vec3, float, float, float, bool) {}
-WorldObject::~WorldObject() {}
-void requestToggle(WorldObject&, float) {}
 
 PickResult pickRay(const Scene&, Vec3, Vec3) {
   PickResult result;
