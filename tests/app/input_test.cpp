@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/keys.h"
+#include "support/game_fixture.h"
+#include "support/log_capture.h"
+
+namespace key = platform::key;
+using platform::headless::advanceSeconds;
+
+class InputTest : public GameTest {
+ protected:
+  // A mouse event `seconds` after the previous one.
+  void moveAfter(double seconds, int dx, int dy) {
+    advanceSeconds(seconds);
+    onMouseMove(*game, dx, dy);
+  }
+};
+
+TEST_F(InputTest, MovementKeysSetAndClearTheirOwnFlagsOnly) {
+  const std::pair<int, bool HeldKeys::*> table[] = {
+      {key::W, &HeldKeys::keyW},         {key::Up, &HeldKeys::keyUpArrow},
+      {key::S, &HeldKeys::keyS},         {key::Down, &HeldKeys::keyDownArrow},
+      {key::A, &HeldKeys::keyA},         {key::Left, &HeldKeys::keyLeftArrow},
+      {key::D, &HeldKeys::keyD},         {key::Right, &HeldKeys::keyRightArrow},
+      {key::Space, &HeldKeys::keySpace}, {key::Control, &HeldKeys::keyControl},
+  };
+  for (auto [code, flag] : table) {
+    onKeyDown(*game, code);
+    EXPECT_TRUE(game->keys.*flag) << code;
+    int held = 0;
+    for (auto [other, otherFlag] : table) held += game->keys.*otherFlag;
+    EXPECT_EQ(held, 1) << code;
+    onKeyUp(*game, code);
+    EXPECT_FALSE(game->keys.*flag) << code;
+  }
+  onKeyDown(*game, key::Escape);
+  EXPECT_FALSE(game->running);
+}
+
+TEST_F(InputTest, LosingTheFocusReleasesEveryHeldKey) {
+  for (int code : {key::W, key::Up, key::S, key::Down, key::A, key::Left, key::D, key::Right, key::Space, key::Control})
+    onKeyDown(*game, code);
+  onFocusLost(*game);
+  frame(1.0);
+  EXPECT_EQ(game->cameraPos, (Vec3{-5.5f, 6.0f, 10.0f})) << "the camera does not drift on";
+}
+
+TEST_F(InputTest, KeyLWritesTheCameraLinesWithSixDecimals) {
+  LogCapture log;
+  onKeyDown(*game, key::L);
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines()[0], "Camera pos -5.500000 6.000000 10.000000");
+  EXPECT_EQ(log.lines()[1], "Camera angle horizontal -3.895575");
+  EXPECT_EQ(log.lines()[2], "Camera angle vertical -0.500000");
+}
+
+TEST_F(InputTest, MouseLookTurnsOnlyForEventsWithinAThirtiethOfASecond) {
+  const float h0 = game->horizontalAngle, v0 = game->verticalAngle;
+  moveAfter(0.5, 40, 40);  // the first movement only starts the interval
+  EXPECT_EQ(game->horizontalAngle, h0);
+  EXPECT_EQ(game->verticalAngle, v0);
+
+  moveAfter(0.02, 10, -5);
+  const double elapsed = 0.02;
+  const float h1 = static_cast<float>(static_cast<double>(10 * 0.01f) * elapsed * 7.0 + h0);
+  const float v1 = static_cast<float>(v0 - static_cast<double>(-5 * 0.01f) * elapsed * 7.0);
+  EXPECT_NEAR(game->horizontalAngle, h1, 1e-6f) << "0.07 rad per pixel per second, to the right";
+  EXPECT_NEAR(game->verticalAngle, v1, 1e-6f) << "moving up tilts the view up";
+  EXPECT_GT(game->horizontalAngle, h0);
+  EXPECT_GT(game->verticalAngle, v0);
+
+  const float h2 = game->horizontalAngle;
+  for (int i = 0; i < 10; ++i) moveAfter(0.05, 30, 0);  // slow and steady never turns
+  EXPECT_EQ(game->horizontalAngle, h2);
+}
+
+TEST_F(InputTest, PitchStopsAtTheLimitAndComesBackAtOnce) {
+  moveAfter(0.5, 0, 0);
+  for (int i = 0; i < 200; ++i) moveAfter(0.03, 0, -100);
+  EXPECT_EQ(game->verticalAngle, kPitchLimit);
+  moveAfter(0.03, 0, 10);
+  EXPECT_LT(game->verticalAngle, kPitchLimit);
+  for (int i = 0; i < 200; ++i) moveAfter(0.03, 0, 100);
+  EXPECT_EQ(game->verticalAngle, -kPitchLimit);
+}
+
+TEST_F(InputTest, OneWheelNotchAwayMovesOneUnitForward) {
+  frame();
+  const Vec3 start = game->cameraPos, look = game->lookDirection;
+  onMouseWheel(*game, -1);
+  EXPECT_NEAR(game->cameraPos.x, start.x + look.x, 1e-6f);
+  EXPECT_NEAR(game->cameraPos.y, start.y + look.y, 1e-6f);
+  EXPECT_NEAR(game->cameraPos.z, start.z + look.z, 1e-6f);
+  onMouseWheel(*game, 0);
+  onMouseWheel(*game, 1);
+  EXPECT_NEAR(length(game->cameraPos - start), 0.0f, 1e-5f);
+}
+
+TEST_F(InputTest, RightClickWithNothingPickedChangesNothing) {
+  game->scene.pickedObject = nullptr;
+  LogCapture log;
+  onMousePress(*game, 1);
+  onMousePress(*game, 2);
+  EXPECT_TRUE(log.lines().empty());
+}
