@@ -1,0 +1,42 @@
+#pragma once
+// Timed input scripts for the headless back-end: a bug report becomes a regression test.
+//   # comment
+//   <seconds> keydown|keyup <key>       key: W A S D L R T Space Control Escape Left Up Right Down, or a code
+//   <seconds> move <dx> <dy>
+//   <seconds> press <button>
+//   <seconds> wheel <notches>
+//   <seconds> focuslost | close
+// Times are seconds since the start of the run, in ascending order.
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+struct ScriptEvent {
+  enum class Type { KeyDown, KeyUp, Move, Press, Wheel, FocusLost, Close };
+  double time = 0;
+  Type type = Type::KeyDown;
+  int a = 0, b = 0;
+};
+
+struct InputScript {
+  std::vector<ScriptEvent> events;
+};
+
+// False with a message naming the line when the text is not a script.
+bool parseInputScript(const std::string& text, InputScript& script, std::string& error);
+std::string formatInputScript(const InputScript& script);
+
+// Pushes every event of the script due at or before `seconds` that was not pushed yet.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(const InputScript& script) : script_(script) {}
+  void pushDue(double seconds);
+  bool finished() const { return next_ >= script_.events.size(); }
+
+ private:
+  const InputScript& script_;
+  size_t next_ = 0;
+};
+
+}  // namespace platform::headless

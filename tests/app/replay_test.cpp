@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/replay.h"
+#include "support/replay_runner.h"
+
+using platform::headless::InputScript;
+using platform::headless::parseInputScript;
+
+namespace {
+
+InputScript parse(const std::string& text) {
+  InputScript script;
+  std::string error;
+  EXPECT_TRUE(parseInputScript(text, script, error)) << error;
+  return script;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST(InputScript, FormatsBackToWhatItParsed) {
+  const InputScript script =
+      parse("# comment\n0.5 keydown W\n0.75 move -3 4\n1 press 1\n1 wheel -2\n2 keyup Escape\n2.5 focuslost\n3 close\n");
+  ASSERT_EQ(script.events.size(), 7u);
+  const InputScript again = parse(platform::headless::formatInputScript(script));
+  ASSERT_EQ(again.events.size(), script.events.size());
+  for (size_t i = 0; i < script.events.size(); ++i) {
+    EXPECT_EQ(again.events[i].type, script.events[i].type);
+    EXPECT_EQ(again.events[i].a, script.events[i].a);
+    EXPECT_EQ(again.events[i].b, script.events[i].b);
+    EXPECT_DOUBLE_EQ(again.events[i].time, script.events[i].time);
+  }
+}
+
+TEST(InputScript, RejectsLinesItCannotPlayAndNamesThem) {
+  for (const char* bad : {"x keydown W", "1 keydown Nope", "1 move 3", "1 jump", "2 press 0\n1 press 0", "nan press 0"}) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(parseInputScript(bad, script, error)) << bad;
+    EXPECT_NE(error.find("line"), std::string::npos);
+  }
+}
+
+TEST(Replay, TheSameScriptAndSeedGiveTheSameWorld) {
+  const InputScript script = parse(readFile(std::filesystem::path(TAVRELLE_TEST_DIR) / "replays/tour.txt"));
+  ReplayOptions options;
+  options.frames = 400;
+  const ReplayResult first = runReplay(script, options);
+  const ReplayResult second = runReplay(script, options);
+  EXPECT_EQ(first.hash, second.hash);
+  EXPECT_EQ(first.framesRun, 400);
+
+  const ReplayResult idle = runReplay(InputScript{}, options);
+  EXPECT_NE(idle.hash, first.hash) << "the input changes the world";
+}
+
+TEST(Replay, EscapeInTheScriptEndsTheRun) {
+  ReplayOptions options;
+  options.frames = 100;
+  const ReplayResult result = runReplay(parse("0.2 keydown Escape\n"), options);
+  EXPECT_TRUE(result.closed);
+  EXPECT_LT(result.framesRun, 20);
+}
+
+// Every saved script under tests/replays plays to its end without a crash, twice alike.
+TEST(Replay, SavedScriptsReplayDeterministically) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAVRELLE_TEST_DIR) / "replays")) {
+    const InputScript script = parse(readFile(entry.path()));
+    ReplayOptions options;
+    options.frames = 360;
+    EXPECT_EQ(runReplay(script, options).hash, runReplay(script, options).hash) << entry.path();
+  }
+}
