@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -9,6 +10,8 @@ struct Image {
   std::vector<uint8_t> rgba;  // 8-bit RGBA, row by row from the top
 };
 
+// Decodes PNG bytes to RGBA. False when they are not a PNG stb can read.
+bool decodeImage(std::span<const uint8_t> bytes, Image& image);
 // Decodes a PNG file; logs "Image %s" with the path. False when it cannot be opened or decoded.
 bool loadImage(const char* path, Image& image);
 

@@ -14,12 +14,13 @@
 
 namespace platform {
 
-bool loadImage(const char* path, Image& image) {
-  log("Image %s", path);
-  std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes) || bytes.empty() || bytes.size() > 0x7fffffff) return false;
+bool decodeImage(std::span<const uint8_t> bytes, Image& image) {
+  if (bytes.empty() || bytes.size() > 0x7fffffff) return false;
   int width = 0, height = 0, channels = 0;
-  // stb checks the header's size against its own limits before it allocates.
+  // Refuse absurd sizes before stb allocates for them: no texture of ours is that large.
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) ||
+      width <= 0 || height <= 0 || width > 8192 || height > 8192)
+    return false;
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                           &channels, 4);
   if (!pixels) return false;
@@ -28,6 +29,12 @@ bool loadImage(const char* path, Image& image) {
   image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
   stbi_image_free(pixels);
   return true;
+}
+
+bool loadImage(const char* path, Image& image) {
+  log("Image %s", path);
+  std::vector<uint8_t> bytes;
+  return readWholeFile(path, bytes) && decodeImage(bytes, image);
 }
 
 }  // namespace platform
