@@ -2,6 +2,7 @@
 // count, so each part can be traced back to the file it came from.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -258,4 +259,28 @@ TEST_F(KitchenTest, AnyMissingFileEndsTheGame) {
     else
       dir.write(path, "");
   }
+}
+
+// The kitchen from the generated data in the run folder.
+TEST(KitchenFromRunData, EveryObjectInItsSlotWithItsBoxes) {
+  if (!std::filesystem::exists("Data/Meshes/room_floor.obj")) GTEST_SKIP() << "no kitchen data in the working folder";
+  scene_test::LogCapture log;
+  Scene scene;
+  buildKitchen(scene, scene_test::meshStructure());
+  EXPECT_EQ(scene.roomPieces[6], nullptr);
+  EXPECT_EQ(scene.worldObjects[kFirstPizzaSlot], nullptr);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(scene.roomPieces[i]->colliderCount, 1) << i;
+  EXPECT_NEAR(scene.roomPieces[0]->colliders[0].max[1], -1.0f, 0.01f);  // the floor's surface
+  for (int slot = 0; slot < kKitchenObjectCount; ++slot) {
+    SCOPED_TRACE(slot);
+    const WorldObject& object = *scene.worldObjects[slot];
+    EXPECT_EQ(object.position, kObjects[slot].position);
+    EXPECT_EQ(object.body->colliderCount > 0, hasCollider(kObjects[slot].body));
+    EXPECT_EQ(object.closedPart != nullptr, kObjects[slot].door != nullptr);
+    if (object.closedPart) EXPECT_GT(object.closedPart->colliderCount, 0);
+    EXPECT_EQ(object.trigger != nullptr, kObjects[slot].trigger != nullptr);
+    if (object.trigger) EXPECT_TRUE(object.trigger->hasBox);
+  }
+  for (WorldObject* object : scene.worldObjects) delete object;
+  for (MeshObject* piece : scene.roomPieces) delete piece;
 }
