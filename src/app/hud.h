@@ -1,5 +1,12 @@
 #pragma once
+#include <cstdint>
+
 struct Game;
+struct WorldObject;
 
 // The painter and the four fonts; the size-24 font becomes the HUD font.
 void createHud(Game& game);
+
+// What the centre ray found: nothing white, a pizza red, something without a door green, an
+// appliance with a door blue.
+uint32_t crosshairColor(const WorldObject* picked);
