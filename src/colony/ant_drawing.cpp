@@ -12,61 +12,86 @@ constexpr int kInstanceFloats = 36;  // M, N, tint
 
 struct Leg {
   Vec3 offset;     // attachment point on the body, in the mesh's turned frame
-  float swing;     // +1 or -1 times legAngle
+  bool negative;   // swings by -legAngle
   bool halfTurn;   // the left side: the leg mesh turned to point the other way
 };
 
 constexpr Leg kLegs[6] = {
-    {{0.0901f, 0.0811f, 0.0443f}, 1, false},   {{0.0862f, 0.0764f, -0.001f}, -1, false},
-    {{0.0847f, 0.0731f, -0.0524f}, 1, false},  {{-0.0901f, 0.0811f, 0.0443f}, -1, true},
-    {{-0.0862f, 0.0764f, -0.001f}, 1, true},   {{-0.0847f, 0.0731f, -0.0524f}, -1, true},
+    {{0.0901f, 0.0811f, 0.0443f}, false, false},  {{0.0862f, 0.0764f, -0.001f}, true, false},
+    {{0.0847f, 0.0731f, -0.0524f}, false, false}, {{-0.0901f, 0.0811f, 0.0443f}, true, true},
+    {{-0.0862f, 0.0764f, -0.001f}, false, true},  {{-0.0847f, 0.0731f, -0.0524f}, true, true},
 };
 
-// a x b for matrices whose last row is (0, 0, 0, 1): the terms of that row are left out.
-Mat4 affineProduct(const Mat4& a, const Mat4& b) {
-  Mat4 r;
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 3; ++row)
-      r.m[4 * c + row] = a.m[row] * b.m[4 * c] + a.m[4 + row] * b.m[4 * c + 1] + a.m[8 + row] * b.m[4 * c + 2];
-  for (int row = 0; row < 3; ++row) r.m[12 + row] += a.m[12 + row];
-  r.m[15] = 1.0f;
+typedef float Column __attribute__((vector_size(16)));
+typedef int Lanes __attribute__((vector_size(16)));
+
+// A matrix whose last row is (0, 0, 0, 1), held as four columns.
+struct Affine {
+  Column c[4];
+};
+
+Affine load(const Mat4& m) {
+  Affine a;
+  std::memcpy(a.c, m.m, sizeof a.c);
+  return a;
+}
+
+void store(const Affine& a, float* out) { std::memcpy(out, a.c, sizeof a.c); }
+
+Mat4 toMat4(const Affine& a) {
+  Mat4 m;
+  store(a, m.m);
+  return m;
+}
+
+// a x b, the terms of the last row of b left out: each element is
+// ((a_r0 b_0c + a_r1 b_1c) + a_r2 b_2c), plus a_r3 in the last column.
+Affine product(const Affine& a, const Mat4& b) {
+  Affine r;
+  for (int c = 0; c < 4; ++c) r.c[c] = a.c[0] * b.m[4 * c] + a.c[1] * b.m[4 * c + 1] + a.c[2] * b.m[4 * c + 2];
+  r.c[3] += a.c[3];
+  for (int c = 0; c < 3; ++c) r.c[c][3] = 0.0f;
+  r.c[3][3] = 1.0f;
   return r;
 }
 
-// transpose(inverse(m)) for a matrix whose last row is (0, 0, 0, 1), by cofactors: exact up to
-// rounding for every invertible such matrix, and far cheaper than a general elimination.
-void writeNormalMatrix(const Mat4& m, float* n) {
-  const auto a = [&m](int row, int col) { return m.m[4 * col + row]; };
-  float c[3][3];
-  c[0][0] = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
-  c[0][1] = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2);
-  c[0][2] = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
-  c[1][0] = a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2);
-  c[1][1] = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
-  c[1][2] = a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1);
-  c[2][0] = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
-  c[2][1] = a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2);
-  c[2][2] = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
-  const float det = a(0, 0) * c[0][0] + a(0, 1) * c[0][1] + a(0, 2) * c[0][2];
+Column cross(Column a, Column b) {
+  const Lanes yzx = {1, 2, 0, 3}, zxy = {2, 0, 1, 3};
+  return __builtin_shuffle(a, yzx) * __builtin_shuffle(b, zxy) - __builtin_shuffle(a, zxy) * __builtin_shuffle(b, yzx);
+}
+
+// transpose(inverse(m)) by cofactors: the upper part is the columns' cross products over the
+// determinant, the last row -(inverse x translation). Exact up to rounding for every invertible
+// matrix of this form, and far cheaper than a general elimination.
+void writeNormalMatrix(const Affine& m, float* n) {
+  Column cofactor[3] = {cross(m.c[1], m.c[2]), cross(m.c[2], m.c[0]), cross(m.c[0], m.c[1])};
+  const float det = m.c[0][0] * cofactor[0][0] + m.c[1][0] * cofactor[1][0] + m.c[2][0] * cofactor[2][0];
   const float inv = 1.0f / det;
-  const float t[3] = {m.m[12], m.m[13], m.m[14]};
+  const Column t = m.c[3];
   for (int col = 0; col < 3; ++col) {
-    for (int row = 0; row < 3; ++row) n[4 * col + row] = c[row][col] * inv;
-    n[4 * col + 3] = -((c[0][col] * t[0] + c[1][col] * t[1] + c[2][col] * t[2]) * inv);
+    Column v = cofactor[col] * inv;
+    v[3] = -((cofactor[col][0] * t[0] + cofactor[col][1] * t[1] + cofactor[col][2] * t[2]) * inv);
+    std::memcpy(n + 4 * col, &v, sizeof v);
   }
-  n[12] = n[13] = n[14] = 0.0f;
-  n[15] = 1.0f;
+  const Column last = {0, 0, 0, 1};
+  std::memcpy(n + 12, &last, sizeof last);
 }
 
-void writeInstance(float* record, const Mat4& m) {
-  std::memcpy(record, m.m, sizeof m.m);
+void writeInstance(float* record, const Affine& m) {
+  store(m, record);
   writeNormalMatrix(m, record + 16);
-  record[32] = record[33] = record[34] = record[35] = 1.0f;  // tint
+  const Column tint = {1, 1, 1, 1};
+  std::memcpy(record + 32, &tint, sizeof tint);
 }
 
-// T(position) x orientation x R_y(pi): the frame every part of the ant hangs from.
-Mat4 antFrame(const Ant& ant, const Mat4& turn) {
-  return affineProduct(Mat4::translation(ant.position), affineProduct(ant.orientation, turn));
+// R_x from a cosine and a sine, laid out as Mat4::rotationX lays them out.
+Mat4 swingMatrix(float c, float s) {
+  Mat4 r = Mat4::identity();
+  r.at(1, 1) = c;
+  r.at(1, 2) = -s;
+  r.at(2, 1) = s;
+  r.at(2, 2) = c;
+  return r;
 }
 
 void drawMesh(Colony& colony, const AntMesh& mesh) {
@@ -83,25 +108,34 @@ void drawColony(Colony& colony, int textureUnit) {
   const Mat4 turn = Mat4::rotationY(kPi);  // the mesh faces +z, the ant's model faces -z
   const Mat4 scale = Mat4::scale(kAntScale);
   const int count = static_cast<int>(colony.ants.size());
+  Mat4* frames = colony.antFrames.data();
+  float* swings = colony.legSwings.data();
 
   float* records = colony.antInstances->lock();
   for (int i = 0; i < count; ++i) {
-    const Mat4 frame = antFrame(colony.ants[i], turn);
-    writeInstance(records + kInstanceFloats * i, affineProduct(frame, scale));
+    const Ant& ant = colony.ants[i];
+    // T(position) x orientation x R_y(pi): the frame every part of the ant hangs from.
+    const Affine frame = product(load(Mat4::translation(ant.position)), toMat4(product(load(ant.orientation), turn)));
+    store(frame, frames[i].m);
+    swings[4 * i + 0] = std::cos(ant.legAngle);
+    swings[4 * i + 1] = std::sin(ant.legAngle);
+    swings[4 * i + 2] = std::cos(-ant.legAngle);
+    swings[4 * i + 3] = std::sin(-ant.legAngle);
+    writeInstance(records + kInstanceFloats * i, product(frame, scale));
   }
   if (textureUnit >= 0) platform::setTexture(textureUnit, colony.antBody->texture);
   drawMesh(colony, *colony.antBody);
 
   // The legs keep the texture of the body call: the same image.
-  const Mat4 turnedScale = affineProduct(turn, scale);
+  const Mat4 turnedScale = toMat4(product(load(turn), scale));
   for (const Leg& leg : kLegs) {
     const Mat4 attach = Mat4::translation(leg.offset);
     const Mat4& legScale = leg.halfTurn ? turnedScale : scale;
+    const int swing = leg.negative ? 2 : 0;
     records = colony.antInstances->lock();
     for (int i = 0; i < count; ++i) {
-      const Ant& ant = colony.ants[i];
-      const Mat4 swing = Mat4::rotationX(leg.swing * ant.legAngle);
-      const Mat4 m = affineProduct(affineProduct(affineProduct(antFrame(ant, turn), attach), swing), legScale);
+      const Mat4 rotation = swingMatrix(swings[4 * i + swing], swings[4 * i + swing + 1]);
+      const Affine m = product(product(product(load(frames[i]), attach), rotation), legScale);
       writeInstance(records + kInstanceFloats * i, m);
     }
     drawMesh(colony, *colony.antLeg);

@@ -43,6 +43,8 @@ void setUpColony(Colony& colony, platform::Random& random, int antCount) {
   colony.antBody = new AntMesh("Data/Meshes/ant_body.obj", 10.0f, colony.meshVertexStructure);
   colony.antLeg = new AntMesh("Data/Meshes/ant_leg.obj", 10.0f, colony.meshVertexStructure);
   colony.antInstances = new platform::VertexBuffer(antCount, colony.antInstanceStructure, true);
+  colony.antFrames.assign(antCount, Mat4::identity());
+  colony.legSwings.assign(4 * static_cast<size_t>(antCount), 0.0f);
   for (Ant& ant : colony.ants) {
     const uint32_t r1 = random.get();
     const uint32_t r2 = random.get();
