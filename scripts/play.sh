@@ -10,15 +10,20 @@ cd build/run
 if [ -n "${DISPLAY:-}" ]; then
   exec ./tavrelle
 fi
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+# Xvfb picks a free display number and writes it to descriptor 3.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY=$display ./tavrelle &
+game=""
+trap 'kill $game $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$display_file")"
+./tavrelle &
 game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelle$' | head -n 1)
 sleep "${TAVRELLE_PLAY_SECONDS:-6}"
-DISPLAY=$display /usr/bin/import -window root ../screenshot.png
+# The game window's client area only, not the whole screen.
+/usr/bin/import -window "$window" ../screenshot.png
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
-echo "Screenshot of the running game: build/screenshot.png"
+echo "Screenshot of the game window: build/screenshot.png"

@@ -1,0 +1,91 @@
+// Vertex and index buffers: the CPU copy lives in the shared half, the device holds a buffer
+// object that every unlock refills whole.
+#include "platform/common/device.h"
+#include "platform/gles/internal.h"
+
+namespace platform {
+namespace gles {
+namespace {
+
+BoundBuffers gBound;
+
+struct GlBuffer {
+  GLuint name = 0;
+  GLenum usage = GL_STATIC_DRAW;
+};
+
+GlBuffer* toBuffer(uintptr_t device) { return reinterpret_cast<GlBuffer*>(device); }
+
+uintptr_t createBuffer(GLenum target, GLsizeiptr bytes, const void* data, GLenum usage) {
+  GlBuffer* buffer = new GlBuffer;
+  buffer->usage = usage;
+  glGenBuffers(1, &buffer->name);
+  glBindBuffer(target, buffer->name);
+  glBufferData(target, bytes, data, usage);
+  checkErrors();
+  return reinterpret_cast<uintptr_t>(buffer);
+}
+
+// A fresh store each time: the driver need not wait for draws that still read the old one.
+void refill(GLenum target, uintptr_t device, GLsizeiptr bytes, const void* data) {
+  glBindBuffer(target, toBuffer(device)->name);
+  glBufferData(target, bytes, data, toBuffer(device)->usage);
+}
+
+void destroyBuffer(uintptr_t device) {
+  if (!device) return;
+  GlBuffer* buffer = toBuffer(device);
+  for (int i = 0; i < gBound.vertexCount; ++i)
+    if (gBound.vertex[i] == buffer->name) gBound.vertex[i] = 0;
+  if (gBound.index == buffer->name) gBound.index = 0;
+  gBound.vertexChanged = true;
+  glDeleteBuffers(1, &buffer->name);
+  delete buffer;
+}
+
+GLsizeiptr vertexBytes(const VertexBuffer& buffer) { return static_cast<GLsizeiptr>(buffer.count()) * buffer.stride(); }
+GLsizeiptr indexBytes(const IndexBuffer& buffer) { return static_cast<GLsizeiptr>(buffer.count()) * 4; }
+
+}  // namespace
+
+BoundBuffers& boundBuffers() { return gBound; }
+
+}  // namespace gles
+
+namespace device {
+using namespace gles;
+
+uintptr_t createVertexBuffer(const VertexBuffer& buffer, bool perInstance) {
+  return createBuffer(GL_ARRAY_BUFFER, vertexBytes(buffer), buffer.data(), perInstance ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+}
+
+void uploadVertexBuffer(const VertexBuffer& buffer) { refill(GL_ARRAY_BUFFER, buffer.device, vertexBytes(buffer), buffer.data()); }
+
+void destroyVertexBuffer(uintptr_t device) { destroyBuffer(device); }
+
+// The element binding belongs to the vertex array: the draw binds its own index buffer again.
+uintptr_t createIndexBuffer(const IndexBuffer& buffer) {
+  return createBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBytes(buffer), buffer.data(), GL_STATIC_DRAW);
+}
+
+void uploadIndexBuffer(const IndexBuffer& buffer) {
+  refill(GL_ELEMENT_ARRAY_BUFFER, buffer.device, indexBytes(buffer), buffer.data());
+}
+
+void destroyIndexBuffer(uintptr_t device) { destroyBuffer(device); }
+
+void setVertexBuffers(VertexBuffer* const* buffers, int count) {
+  if (count > Pipeline::kMaxStructures) count = Pipeline::kMaxStructures;
+  for (int i = 0; i < count; ++i) {
+    const GLuint name = buffers[i] && buffers[i]->device ? toBuffer(buffers[i]->device)->name : 0;
+    if (gBound.vertex[i] != name) gBound.vertexChanged = true;
+    gBound.vertex[i] = name;
+  }
+  if (gBound.vertexCount != count) gBound.vertexChanged = true;
+  gBound.vertexCount = count;
+}
+
+void setIndexBuffer(const IndexBuffer& buffer) { gBound.index = buffer.device ? toBuffer(buffer.device)->name : 0; }
+
+}  // namespace device
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// State shared by the files of the OpenGL ES device.
+#include <epoxy/gl.h>
+
+#include "platform/graphics.h"
+
+namespace platform::gles {
+
+constexpr int kMaxUnits = 16;  // texture units every OpenGL ES 3.0 fragment stage has
+
+// What setVertexBuffers and setIndexBuffer bound; the draw feeds it to the pipeline's inputs.
+struct BoundBuffers {
+  GLuint vertex[Pipeline::kMaxStructures] = {};
+  int vertexCount = 0;
+  bool vertexChanged = true;
+  GLuint index = 0;
+};
+BoundBuffers& boundBuffers();
+
+// Ends the program with "Error: %s" and the name of the error.
+[[noreturn]] void fatalGlError(GLenum error);
+// After a creation: any error left by its calls is fatal.
+void checkErrors();
+
+}  // namespace platform::gles

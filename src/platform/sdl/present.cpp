@@ -1,0 +1,94 @@
+// Presenting a frame, paced to the display's refresh. Where the driver does not wait for the
+// vertical blank (Xvfb, software rendering), the loop would otherwise run thousands of frames a
+// second: we then wait for the next refresh tick ourselves.
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/common/device.h"
+#include "platform/gles/gles.h"
+#include "platform/sdl/sdl.h"
+
+namespace platform {
+namespace sdl {
+namespace {
+
+constexpr int kFastSwapsBeforePacing = 3;
+
+bool gSelfPaced = false;
+int gFastSwaps = 0;    // presents in a row that came much sooner than a refresh
+uint64_t gPeriod = 0;  // counter ticks per refresh
+uint64_t gLastPresent = 0;
+uint64_t gNextTick = 0;
+
+// TAVRELLE_FRAME_COUNT_FILE names a file that receives, at exit, the number of presented
+// frames and the seconds from the first present to the last.
+const char* gFrameCountFile = nullptr;
+long gFrames = 0;
+uint64_t gFirstPresent = 0;
+
+void writeFrameCount() {
+  if (FILE* file = std::fopen(gFrameCountFile, "w")) {
+    const double seconds =
+        gFrames ? static_cast<double>(gLastPresent - gFirstPresent) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0.0;
+    std::fprintf(file, "%ld %.6f\n", gFrames, seconds);
+    std::fclose(file);
+  }
+}
+
+void sleepUntil(uint64_t tick) {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (tick <= now) return;
+  const double seconds = static_cast<double>(tick - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+  timespec wait{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<long>(seconds)) * 1e9)};
+  while (nanosleep(&wait, &wait) != 0) {
+  }
+}
+
+// A swap that returns well before a refresh has passed did not wait for the vertical blank.
+void noteSwap(uint64_t now) {
+  if (gSelfPaced || !gLastPresent) return;
+  gFastSwaps = now - gLastPresent < gPeriod / 2 ? gFastSwaps + 1 : 0;
+  if (gFastSwaps >= kFastSwapsBeforePacing) {
+    gSelfPaced = true;
+    gNextTick = now;
+  }
+}
+
+// Waits for the next tick of a steady grid; a frame that missed its tick starts a new grid,
+// as a late frame waits for the next vertical blank.
+void waitForRefresh() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  gNextTick += gPeriod;
+  if (gNextTick < now) gNextTick = now;
+  else sleepUntil(gNextTick);
+}
+
+}  // namespace
+
+void startPresentPacing(bool driverWaits, int refreshRate) {
+  gPeriod = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refreshRate);
+  gSelfPaced = !driverWaits;
+  gNextTick = SDL_GetPerformanceCounter();
+  gFrameCountFile = std::getenv("TAVRELLE_FRAME_COUNT_FILE");
+  if (gFrameCountFile && *gFrameCountFile) std::atexit(writeFrameCount);
+}
+
+}  // namespace sdl
+
+namespace device {
+
+void present() {
+  using namespace sdl;
+  gles::endFrame();
+  if (gSelfPaced) waitForRefresh();
+  SDL_GL_SwapWindow(window());
+  const uint64_t now = SDL_GetPerformanceCounter();
+  noteSwap(now);
+  if (!gFrames++) gFirstPresent = now;
+  gLastPresent = now;
+}
+
+}  // namespace device
+}  // namespace platform

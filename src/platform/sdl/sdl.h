@@ -1,0 +1,18 @@
+#pragma once
+// What the files of the SDL back-end share.
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// Ends the program with "Error: %s" and SDL's text, or "Unknown error" when SDL has none.
+[[noreturn]] void fatalSdlError();
+
+SDL_Window* window();
+void startPresentPacing(bool driverWaits, int refreshRate);
+
+// The framework's key code of an SDL key; mouse buttons and wheel turns likewise.
+int keyCode(SDL_Keycode key);
+int buttonIndex(uint8_t sdlButton);
+int wheelNotches(const SDL_MouseWheelEvent& wheel);
+
+}  // namespace platform::sdl

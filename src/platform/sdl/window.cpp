@@ -1,0 +1,107 @@
+// The game window and its OpenGL ES 3.0 context.
+#include <cstdlib>
+
+#include "platform/fatal.h"
+#include "platform/gles/gles.h"
+#include "platform/sdl/sdl.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace sdl {
+namespace {
+
+SDL_Window* gWindow = nullptr;
+
+void initVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+  // No X server: draw into memory, exactly as on screen.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fatalSdlError();
+}
+
+void requestContext() {
+  const int attributes[][2] = {
+      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+      {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+      {SDL_GL_RED_SIZE, 8},
+      {SDL_GL_GREEN_SIZE, 8},
+      {SDL_GL_BLUE_SIZE, 8},
+      {SDL_GL_DEPTH_SIZE, 24},
+      {SDL_GL_STENCIL_SIZE, 8},
+      {SDL_GL_DOUBLEBUFFER, 1},
+  };
+  for (const auto& [attribute, value] : attributes)
+    if (SDL_GL_SetAttribute(static_cast<SDL_GLattr>(attribute), value) != 0) fatalSdlError();
+}
+
+int displayIndex(int display) { return display >= 0 && display < SDL_GetNumVideoDisplays() ? display : 0; }
+
+// Negative coordinates centre the window on the display.
+void framePosition(const WindowSettings& settings, int display, int& x, int& y) {
+  SDL_Rect bounds{0, 0, 0, 0};
+  SDL_GetDisplayBounds(display, &bounds);
+  x = settings.x < 0 ? static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)) : bounds.x + settings.x;
+  y = settings.y < 0 ? static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)) : bounds.y + settings.y;
+}
+
+Uint32 windowFlags(const WindowSettings& settings) {
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (settings.mode == 1) flags |= SDL_WINDOW_BORDERLESS;
+  if (settings.mode == 2) flags |= SDL_WINDOW_FULLSCREEN;
+  return flags;
+}
+
+// SDL places the client area; the settings place the outer frame. Without a window manager
+// there is no frame and the two agree.
+void moveFrameTo(int x, int y, const WindowSettings& settings) {
+  int top = 0, left = 0;
+  if (settings.x < 0 || settings.y < 0 || settings.mode != 0) return;
+  if (SDL_GetWindowBordersSize(gWindow, &top, &left, nullptr, nullptr) == 0 && (top || left))
+    SDL_SetWindowPosition(gWindow, x + left, y + top);
+}
+
+int refreshRate(int display) {
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}
+
+}  // namespace
+
+void fatalSdlError() {
+  const char* text = SDL_GetError();
+  if (text && *text) fatalError("Error: %s", text);
+  fatalError("Unknown error");
+}
+
+SDL_Window* window() { return gWindow; }
+
+}  // namespace sdl
+
+void setApplicationName(const char* name) { SDL_SetHint(SDL_HINT_APP_NAME, name); }
+
+void enumerateDisplays() { sdl::initVideo(); }
+
+void createWindow(const WindowSettings& settings) {
+  using namespace sdl;
+  initVideo();
+  requestContext();
+  const int display = displayIndex(settings.display);
+  int x = 0, y = 0;
+  framePosition(settings, display, x, y);
+  gWindow = SDL_CreateWindow(settings.title, x, y, settings.width, settings.height, windowFlags(settings));
+  if (!gWindow) fatalSdlError();
+  moveFrameTo(x, y, settings);
+  SDL_GLContext context = SDL_GL_CreateContext(gWindow);
+  if (!context) fatalSdlError();
+  if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
+  const bool driverWaits = SDL_GL_SetSwapInterval(1) == 0;
+  int width = settings.width, height = settings.height;
+  SDL_GL_GetDrawableSize(gWindow, &width, &height);
+  gles::initDevice(width, height);
+  startPresentPacing(driverWaits, refreshRate(display));
+}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# End-to-end cases of the real game under Xvfb. Usage: e2e.sh CASE (one of the case_* below).
+source "$(dirname "$0")/lib.sh"
+
+BLUE=0,0,255
+
+# Start-up values of the camera angles; the movement checks derive their directions from them.
+START_H=-3.8955750465393066
+START_V=-0.5
+
+start() {
+  start_xvfb
+  start_game "$@"
+  wait_window
+}
+
+quit_with_escape() {
+  xdotool key Escape
+  wait_exit 5
+  expect_exit_code 0
+}
+
+case_window_title_and_size() {
+  start
+  [ "$(xdotool getwindowname "$WINDOW")" = "Tavrelle" ] || fail "title is '$(xdotool getwindowname "$WINDOW")'"
+  # Without a window manager there is no frame: the client area sits at the frame's place.
+  local geometry
+  geometry=$("$E2E_XWINDOW" geometry "$WINDOW")
+  [ "$geometry" = "100 0 1024 768" ] || fail "client area at x y w h = $geometry, expected 100 0 1024 768"
+  local hints
+  hints=$("$E2E_XWINDOW" sizehints "$WINDOW")
+  [ "$hints" = "min 1024x768 max 1024x768" ] || fail "the window can be resized: $hints"
+  quit_with_escape
+}
+
+case_first_picture_is_blue() {
+  start
+  sleep 1
+  screenshot "$E2E_TMP/shot.png"
+  expect_pixels "$E2E_TMP/shot.png" "0,0=$BLUE" "1023,0=$BLUE" "0,767=$BLUE" "1023,767=$BLUE" "512,384=$BLUE" "300,600=$BLUE"
+  quit_with_escape
+}
+
+case_escape_quits() {
+  start
+  sleep 0.5
+  quit_with_escape
+}
+
+case_close_button_quits() {
+  start
+  sleep 0.5
+  "$E2E_XWINDOW" close "$WINDOW" || fail "could not send WM_DELETE_WINDOW"
+  wait_exit 5
+  expect_exit_code 0
+}
+
+case_missing_shader_is_fatal() {
+  start_xvfb
+  cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
+  rm "$E2E_TMP/run/shader.vert"
+  start_game "$E2E_TMP/run"
+  wait_exit 20
+  expect_exit_code 1
+  game_stderr | grep -qx 'Could not open file shader.vert\.' || fail "no 'Could not open file shader.vert.' on standard error"
+}
+
+case_command_line_is_ignored() {
+  start -- --help -x 42 "two words" shader.vert ''
+  sleep 1
+  screenshot "$E2E_TMP/shot.png"
+  expect_pixels "$E2E_TMP/shot.png" "512,384=$BLUE" "10,10=$BLUE"
+  quit_with_escape
+}
+
+# The game writes its presented frames and their time span to TAVRELLE_FRAME_COUNT_FILE at exit.
+case_frames_paced_to_refresh() {
+  export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
+  start
+  sleep 3
+  quit_with_escape
+  [ -s "$TAVRELLE_FRAME_COUNT_FILE" ] || fail "no frame count written"
+  local frames seconds
+  read -r frames seconds <"$TAVRELLE_FRAME_COUNT_FILE"
+  echo "presented $frames frames in $seconds s"
+  awk -v f="$frames" -v s="$seconds" 'BEGIN { r = f / s; exit !(s > 2 && r > 45 && r < 70) }' ||
+    fail "$frames frames in $seconds s: not paced near 60 per second"
+}
+
+# move_check BEFORE AFTER "DX DY DZ" SIGN: the camera moved along SIGN x direction, and only
+# along it.
+move_check() {
+  awk -v b="$1" -v a="$2" -v dir="$3" -v sign="$4" 'BEGIN {
+    split(b, p); split(a, q); split(dir, e)
+    along = 0
+    for (i = 1; i <= 3; i++) { d[i] = q[i] - p[i]; along += d[i] * e[i] * sign }
+    off = 0
+    for (i = 1; i <= 3; i++) { r = d[i] - along * e[i] * sign; off += r * r }
+    exit !(along > 0.2 && sqrt(off) < 0.05 + 0.1 * along)
+  }'
+}
+
+directions() {  # prints look, side and up vectors of the angles h v, one per line
+  awk -v h="$1" -v v="$2" 'BEGIN {
+    lx = cos(v) * sin(h); ly = sin(v); lz = cos(v) * cos(h)
+    a = h - 1.5707963705062866; sx = sin(a); sz = cos(a)
+    printf "%.7f %.7f %.7f\n%.7f 0 %.7f\n%.7f %.7f %.7f\n", lx, ly, lz, sx, sz, -sz * ly, sz * lx - sx * lz, sx * ly
+  }'
+}
+
+case_keys_move_camera() {
+  start
+  local look side up
+  { read -r look; read -r side; read -r up; } < <(directions "$START_H" "$START_V")
+  local table=(
+    "w look 1" "Up look 1" "s look -1" "Down look -1"
+    "a side 1" "Left side 1" "d side -1" "Right side -1"
+    "space up 1" "ctrl up -1"
+  )
+  log_camera
+  for row in "${table[@]}"; do
+    read -r key vector sign <<<"$row"
+    local before after
+    before=$(logged_camera_pos)
+    xdotool keydown "$key"
+    sleep 0.3
+    xdotool keyup "$key"
+    log_camera
+    after=$(logged_camera_pos)
+    move_check "$before" "$after" "${!vector}" "$sign" ||
+      fail "key $key moved the camera from ($before) to ($after), expected along $sign x $vector"
+  done
+  quit_with_escape
+}
+
+logged_angles() {  # "H V" as last logged
+  local h v
+  h=$(grep '^Camera angle horizontal ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
+  v=$(grep '^Camera angle vertical ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
+  echo "$h $v"
+}
+
+case_mouse_and_wheel() {
+  start
+  local look before after
+  look=$(directions "$START_H" "$START_V" | head -n 1)
+  # The wheel turned away from the user pushes the camera one unit forward, toward it one back.
+  for row in "4 1" "5 -1"; do
+    read -r button sign <<<"$row"
+    log_camera
+    before=$(logged_camera_pos)
+    xdotool click "$button"
+    log_camera
+    after=$(logged_camera_pos)
+    move_check "$before" "$after" "$look" "$sign" || fail "wheel button $button moved ($before) to ($after)"
+    awk -v b="$before" -v a="$after" 'BEGIN { split(b, p); split(a, q); d = 0
+      for (i = 1; i <= 3; i++) d += (q[i] - p[i]) ^ 2; exit !(sqrt(d) > 0.999 && sqrt(d) < 1.001) }' ||
+      fail "one wheel notch moved ($before) to ($after), not one unit"
+  done
+  # Right turns right (horizontal angle grows), up tilts up (vertical angle grows).
+  for row in "12 0 h" "0 -12 v"; do
+    read -r dx dy grows <<<"$row"
+    local h0 v0 h1 v1
+    read -r h0 v0 < <(logged_angles)
+    for _ in $(seq 10); do xdotool mousemove_relative -- "$dx" "$dy"; sleep 0.01; done
+    sleep 0.1
+    log_camera
+    read -r h1 v1 < <(logged_angles)
+    if [ "$grows" = h ]; then
+      awk -v a="$h0" -v b="$h1" -v c="$v0" -v d="$v1" 'BEGIN { exit !(b > a && c == d) }' ||
+        fail "moving right turned the camera from ($h0 $v0) to ($h1 $v1)"
+    else
+      awk -v a="$h0" -v b="$h1" -v c="$v0" -v d="$v1" 'BEGIN { exit !(a == b && d > c) }' ||
+        fail "moving up turned the camera from ($h0 $v0) to ($h1 $v1)"
+    fi
+  done
+  quit_with_escape
+}
+
+[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
+"case_$1"
+echo "PASS: $1"

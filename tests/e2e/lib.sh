@@ -1,0 +1,143 @@
+# Shared steps of the end-to-end tests: a private Xvfb, the real game from a run directory,
+# screenshots and pixel checks. Everything started here is stopped on exit, whatever happens.
+# Needs E2E_RUN_DIR (the game's run directory) and E2E_XWINDOW (the X11 helper).
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/tavrelle-e2e.XXXXXX)
+E2E_DEADLINE=${E2E_DEADLINE:-75}  # seconds; below the test's own timeout, so cleanup still runs
+XVFB_PID=""
+GAME_PID=""
+WATCHDOG_PID=""
+WINDOW=""
+GAME_RC=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  for stream in stdout stderr; do
+    if [ -s "$E2E_TMP/$stream" ]; then
+      echo "--- game $stream:" >&2
+      tail -n 20 "$E2E_TMP/$stream" >&2
+    fi
+  done
+  exit 1
+}
+
+stop_process() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+  stop_process "$GAME_PID"
+  stop_process "$XVFB_PID"
+  [ -z "$WATCHDOG_PID" ] || kill "$WATCHDOG_PID" 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+trap 'fail "no result within ${E2E_DEADLINE} s"' USR1
+
+( sleep "$E2E_DEADLINE" && kill -USR1 $$ ) >/dev/null 2>&1 &
+WATCHDOG_PID=$!
+
+# A display of our own: Xvfb picks a free number and tells it on a descriptor.
+start_xvfb() {
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$E2E_TMP/display" ]; then
+      export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    sleep 0.1
+  done
+  fail "Xvfb gave no display number"
+}
+
+# start_game [run directory] -- [arguments...]: the game in the background, its output kept.
+start_game() {
+  local dir=$E2E_RUN_DIR
+  if [ $# -gt 0 ] && [ "$1" != "--" ]; then dir=$1; shift; fi
+  [ $# -gt 0 ] && [ "$1" = "--" ] && shift
+  (cd "$dir" && exec ./tavrelle "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
+  GAME_PID=$!
+}
+
+# Waits until the game's window is mapped; sets WINDOW.
+wait_window() {
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrelle$' 2>/dev/null | head -n 1) || true
+  [ -n "$WINDOW" ] || fail "no window titled Tavrelle appeared"
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+}
+
+# wait_exit SECONDS: the game must end within that time; sets GAME_RC.
+wait_exit() {
+  local tenths=$(($1 * 10))
+  for _ in $(seq "$tenths"); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      GAME_RC=0
+      wait "$GAME_PID" || GAME_RC=$?
+      GAME_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the game still runs after $1 s"
+}
+
+expect_exit_code() {
+  [ "$GAME_RC" = "$1" ] || fail "exit code $GAME_RC, expected $1"
+}
+
+game_stdout() { cat "$E2E_TMP/stdout"; }
+game_stderr() { cat "$E2E_TMP/stderr"; }
+
+# screenshot FILE: the client area of the game window only.
+screenshot() {
+  /usr/bin/import -window "$WINDOW" "$1" || fail "no screenshot of window $WINDOW"
+}
+
+# pixel FILE X Y: prints "R G B" (0-255).
+pixel() {
+  /usr/bin/convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n '2s/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p'
+}
+
+# expect_pixels FILE "X,Y=R,G,B" ...: each sampled pixel within 8 of its colour per channel.
+expect_pixels() {
+  local file=$1 spec at want x y r g b got
+  shift
+  for spec in "$@"; do
+    at=${spec%%=*} want=${spec#*=}
+    x=${at%,*} y=${at#*,}
+    IFS=, read -r r g b <<<"$want"
+    got=$(pixel "$file" "$x" "$y")
+    [ -n "$got" ] || fail "no pixel at $x,$y of $file"
+    read -r gr gg gb <<<"$got"
+    for pair in "$r:$gr" "$g:$gg" "$b:$gb"; do
+      local d=$(( ${pair%:*} - ${pair#*:} ))
+      [ "${d#-}" -le 8 ] || fail "pixel $x,$y is ($got), expected ($r $g $b)"
+    done
+  done
+}
+
+# The last camera position the game logged for key L, as "X Y Z".
+logged_camera_pos() {
+  grep '^Camera pos ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f3-5
+}
+
+# press_l_and_wait: asks the game to log its camera and waits for the line to arrive.
+log_camera() {
+  local before after
+  before=$(grep -c '^Camera pos ' "$E2E_TMP/stdout" || true)
+  xdotool key l
+  for _ in $(seq 50); do
+    after=$(grep -c '^Camera pos ' "$E2E_TMP/stdout" || true)
+    [ "$after" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "key L logged no camera line"
+}

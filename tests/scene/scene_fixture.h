@@ -1,0 +1,111 @@
+#pragma once
+// Helpers for scene tests: a throw-away data folder the test works in, the log taken as lines,
+// the mesh vertex structure, and box-only mesh objects.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "scene/mesh_object.h"
+
+namespace scene_test {
+
+inline std::span<const uint8_t> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// A 1 x 1 RGBA PNG.
+inline const std::vector<uint8_t>& tinyPng() {
+  static const std::vector<uint8_t> png = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+      0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
+      0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xdf, 0xc0, 0xf0, 0x1f, 0x00, 0x06, 0x80, 0x02, 0x7f,
+      0x10, 0x4c, 0x1b, 0xe1, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  return png;
+}
+
+// Makes a fresh folder the working directory for the test's lifetime.
+class TempDataDir {
+ public:
+  TempDataDir() : previous_(std::filesystem::current_path()) {
+    char pattern[] = "/tmp/tavrelle_scene_XXXXXX";
+    root_ = mkdtemp(pattern);
+    std::filesystem::current_path(root_);
+  }
+  ~TempDataDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  TempDataDir(const TempDataDir&) = delete;
+  TempDataDir& operator=(const TempDataDir&) = delete;
+
+  void write(const std::string& path, const std::string& text) const { writeBytes(path, bytesOf(text)); }
+  void writePng(const std::string& path) const { writeBytes(path, tinyPng()); }
+  void remove(const std::string& path) const { std::filesystem::remove(root_ / path); }
+
+ private:
+  void writeBytes(const std::string& path, std::span<const uint8_t> bytes) const {
+    const std::filesystem::path full = root_ / path;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::filesystem::path previous_;
+  std::filesystem::path root_;
+};
+
+// Takes the game's log lines while it lives.
+class LogCapture {
+ public:
+  LogCapture() { platform::setLogSink(&LogCapture::take, this); }
+  ~LogCapture() { platform::setLogSink(nullptr, nullptr); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> lines;
+
+ private:
+  static void take(void* user, const char* line) { static_cast<LogCapture*>(user)->lines.emplace_back(line); }
+};
+
+inline platform::VertexStructure meshStructure() {
+  platform::VertexStructure structure;
+  structure.add("pos", platform::VertexData::Float3);
+  structure.add("tex", platform::VertexData::Float2);
+  structure.add("nor", platform::VertexData::Float3);
+  return structure;
+}
+
+// A mesh object with boxes only, already in world space.
+inline MeshObject* boxObject(std::initializer_list<std::pair<Vec3, Vec3>> boxes) {
+  MeshObject* object = new MeshObject;
+  for (const auto& [low, high] : boxes) {
+    Collider& box = object->colliders[object->colliderCount++];
+    box.min[0] = low.x, box.min[1] = low.y, box.min[2] = low.z;
+    box.max[0] = high.x, box.max[1] = high.y, box.max[2] = high.z;
+  }
+  return object;
+}
+
+// OBJ text of an axis-aligned box: its 8 corners and 12 triangles, with an "s off" after the
+// vertices, as the collider files are written.
+inline std::string boxObj(Vec3 low, Vec3 high) {
+  std::string text = "o box\n";
+  for (int i = 0; i < 8; ++i) {
+    const float x = (i & 1) ? high.x : low.x, y = (i & 2) ? high.y : low.y, z = (i & 4) ? high.z : low.z;
+    text += "v " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
+  }
+  text += "s off\n";
+  text += "f 1 2 4 3\nf 5 7 8 6\nf 1 5 6 2\nf 3 4 8 7\nf 1 3 7 5\nf 2 6 8 4\n";
+  return text;
+}
+
+}  // namespace scene_test

@@ -1,0 +1,65 @@
+// Triangle meshes with one vertex per face corner set (position, uv, normal), as the game's reader
+// keeps one vertex per "v" line: faces that differ in uv or normal never share a vertex.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+
+// Texture rectangle in OBJ uv space (v grows upwards, v = 1 is the image's top row).
+struct UvRect {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// One rectangle per box face, in the order -x, +x, -y, +y, -z, +z.
+struct FaceUvs {
+  std::array<UvRect, 6> face;
+  FaceUvs() = default;
+  FaceUvs(UvRect all) { face.fill(all); }
+  FaceUvs& set(int f, UvRect r) { face[f] = r; return *this; }
+  FaceUvs& sides(UvRect r) { face[0] = face[1] = face[4] = face[5] = r; return *this; }
+};
+enum Face { NegX = 0, PosX = 1, NegY = 2, PosY = 3, NegZ = 4, PosZ = 5 };
+
+struct Vertex {
+  V3 p;
+  float u = 0, v = 0;
+  V3 n;
+};
+
+struct Mesh {
+  std::vector<Vertex> vertices;
+  std::vector<std::array<uint32_t, 3>> triangles;
+
+  uint32_t add(V3 p, float u, float v, V3 n) {
+    vertices.push_back({p, u, v, n});
+    return static_cast<uint32_t>(vertices.size() - 1);
+  }
+  void tri(uint32_t a, uint32_t b, uint32_t c) { triangles.push_back({a, b, c}); }
+  Box bounds() const;
+  Box boundsFrom(size_t firstVertex) const;
+  void append(const Mesh& other);
+  // Turns the vertices from firstVertex on (positions and normals).
+  void turn(const Turn& t, size_t firstVertex = 0);
+};
+
+// Quad from its bottom-left corner and two edges; image right along `right`, image up along `up`.
+void addQuad(Mesh& m, V3 corner, V3 right, V3 up, UvRect uv);
+// Box with outward normals. Each face's image is upright (world up, or +z on top and bottom faces)
+// and reads left to right for a viewer in front of it.
+void addBox(Mesh& m, Box b, const FaceUvs& uvs);
+// Frustum along +y from `base` (bottom centre): radii r0 at the bottom, r1 at the top. The side
+// wraps once around `side`; caps (if given) are mapped as discs filling their rectangles.
+void addFrustum(Mesh& m, V3 base, float r0, float r1, float height, int segments, UvRect side,
+                const UvRect* bottomCap, const UvRect* topCap);
+inline void addCylinder(Mesh& m, V3 base, float r, float height, int segments, UvRect side, const UvRect* bottomCap,
+                        const UvRect* topCap) {
+  addFrustum(m, base, r, r, height, segments, side, bottomCap, topCap);
+}
+// Disc facing +y (or -y when `down`), uv as a disc filling `uv`.
+void addDisc(Mesh& m, V3 centre, float r, int segments, UvRect uv, bool down = false);
+// Low sphere around `centre`, uv wrapping `uv`.
+void addSphere(Mesh& m, V3 centre, float r, int segments, int rings, UvRect uv);

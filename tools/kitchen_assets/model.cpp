@@ -1,0 +1,8 @@
+#include "model.h"
+
+ColliderDiff colliderDiff(const Mesh& mesh, const std::vector<NamedBox>& colliders) {
+  const Box m = mesh.bounds();
+  Box u = emptyBox();
+  for (const NamedBox& c : colliders) u = unite(u, c.box);
+  return {len(m.hi - u.hi), len(m.lo - u.lo)};
+}
