@@ -37,7 +37,7 @@ case_first_picture_is_blue() {
   start
   sleep 1
   screenshot "$E2E_TMP/shot.png"
-  expect_pixels "$E2E_TMP/shot.png" "0,0=$BLUE" "1023,0=$BLUE" "0,767=$BLUE" "1023,767=$BLUE" "512,384=$BLUE" "300,600=$BLUE"
+  expect_pixels "$E2E_TMP/shot.png" "0,0=$BLUE" "1023,0=$BLUE" "0,767=$BLUE" "1023,767=$BLUE" "300,600=$BLUE" "800,200=$BLUE"
   quit_with_escape
 }
 
@@ -65,11 +65,22 @@ case_missing_shader_is_fatal() {
   game_stderr | grep -qx 'Could not open file shader.vert\.' || fail "no 'Could not open file shader.vert.' on standard error"
 }
 
+# A program the driver rejects ends the game with the compiler's own words.
+case_rejected_shader_is_fatal() {
+  start_xvfb
+  cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
+  echo "this line is not GLSL" >>"$E2E_TMP/run/shader2.frag"
+  start_game "$E2E_TMP/run"
+  wait_exit 20
+  expect_exit_code 1
+  game_stderr | grep -q '^Error: .*error' || fail "no 'Error: ' line with the compiler's log on standard error"
+}
+
 case_command_line_is_ignored() {
   start -- --help -x 42 "two words" shader.vert ''
   sleep 1
   screenshot "$E2E_TMP/shot.png"
-  expect_pixels "$E2E_TMP/shot.png" "512,384=$BLUE" "10,10=$BLUE"
+  expect_pixels "$E2E_TMP/shot.png" "300,600=$BLUE" "800,200=$BLUE"
   quit_with_escape
 }
 
@@ -174,6 +185,24 @@ case_mouse_and_wheel() {
         fail "moving up turned the camera from ($h0 $v0) to ($h1 $v1)"
     fi
   done
+  quit_with_escape
+}
+
+# The device on its own: meshes with a model matrix and a point-sampled texture, the depth
+# test, blending, instanced draws with per-instance matrices and tints, and a one-channel
+# texture. The picture is described in draw_probe.cpp.
+case_device_draws_probe_picture() {
+  start_xvfb
+  E2E_PROGRAM=$E2E_DRAW_PROBE start_game
+  wait_window "Tavrelle draw probe"
+  sleep 1
+  screenshot "$E2E_TMP/shot.png"
+  expect_pixels "$E2E_TMP/shot.png" \
+    "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255" \
+    "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE" \
+    "716,672=128,128,255" "600,672=$BLUE" \
+    "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE" \
+    "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255"
   quit_with_escape
 }
 

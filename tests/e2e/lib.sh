@@ -58,18 +58,20 @@ start_xvfb() {
 }
 
 # start_game [run directory] -- [arguments...]: the game in the background, its output kept.
+# E2E_PROGRAM runs another program than the game there.
 start_game() {
-  local dir=$E2E_RUN_DIR
+  local dir=$E2E_RUN_DIR program=${E2E_PROGRAM:-./tavrelle}
   if [ $# -gt 0 ] && [ "$1" != "--" ]; then dir=$1; shift; fi
   [ $# -gt 0 ] && [ "$1" = "--" ] && shift
-  (cd "$dir" && exec ./tavrelle "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
+  (cd "$dir" && exec "$program" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") &
   GAME_PID=$!
 }
 
-# Waits until the game's window is mapped; sets WINDOW.
+# wait_window [TITLE]: waits until the window is mapped; sets WINDOW.
 wait_window() {
-  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrelle$' 2>/dev/null | head -n 1) || true
-  [ -n "$WINDOW" ] || fail "no window titled Tavrelle appeared"
+  local title=${1:-Tavrelle}
+  WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+  [ -n "$WINDOW" ] || fail "no window titled $title appeared"
   xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 }
 

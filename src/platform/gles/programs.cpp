@@ -50,6 +50,7 @@ uint32_t gEnabledLocations = 0;
   if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
   else glGetShaderInfoLog(object, length, nullptr, log.data());
   log.resize(std::strlen(log.c_str()));
+  while (!log.empty() && (log.back() == '\n' || log.back() == ' ')) log.pop_back();  // the report adds its own line end
   if (log.empty()) fatalError("Unknown error");
   fatalError("Error: %s", log.c_str());
 }
