@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit tests on the headless back-end and end-to-end
-# tests of the real binary under Xvfb.
+# Builds everything and runs every test:
+#  1. Release build: unit tests on the headless back-end and end-to-end tests of the real
+#     binary under Xvfb;
+#  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer debug build;
+#  3. the saved input scripts replayed in both builds must give the same world hashes;
+#  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j2 -LE e2e
+
+scripts/replay-check.sh build build-asan
+
+scripts/fuzz.sh "${TAVRELLE_FUZZ_SECONDS:-30}"

@@ -1,0 +1,61 @@
+// CPU work of one whole frame on the headless back-end: kitchen, 500 ants, six pizzas, HUD.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "app/game.h"
+#include "platform/headless/headless.h"
+#include "platform/log.h"
+#include "scene/pizzas.h"
+
+namespace {
+
+void quietLog(void*, const char*) {}
+
+std::unique_ptr<Game> startFullGame() {
+  platform::setLogSink(&quietLog, nullptr);
+  platform::headless::setCounter(1'000'000'000'000ull);
+  auto game = std::make_unique<Game>();
+  initGame(*game);
+  startClock(*game);
+  // Six pizzas on the floor in the ants' start area and around it.
+  const Vec3 spots[6] = {{0, -1, 2}, {1.5f, -1, 3}, {-1.5f, -1, 3}, {0, -1, 4.5f}, {2.5f, -1, 1.5f}, {-2.5f, -1, 1.5f}};
+  for (const Vec3& spot : spots)
+    placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
+  return game;
+}
+
+void BM_Frame(benchmark::State& state) {
+  std::unique_ptr<Game> game = startFullGame();
+  constexpr int kFrames = 10000;
+  std::vector<double> milliseconds;
+  milliseconds.reserve(kFrames);
+  for (int i = 0; i < 120; ++i) {  // warm-up: the recorder's vectors reach their size
+    platform::headless::advanceSeconds(1.0 / 60.0);
+    updateAndDrawFrame(*game);
+  }
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    milliseconds.clear();
+    const uint64_t before = allocationCount();
+    for (int i = 0; i < kFrames; ++i) {
+      platform::headless::advanceSeconds(1.0 / 60.0);
+      const auto start = std::chrono::steady_clock::now();
+      updateAndDrawFrame(*game);
+      milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    allocations = allocationCount() - before;
+  }
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
+  platform::setLogSink(nullptr, nullptr);
+}
+BENCHMARK(BM_Frame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

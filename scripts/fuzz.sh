@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang (ASan + UBSan + libFuzzer) and runs each for N seconds,
+# starting from its committed seed corpus:
+#   scripts/fuzz.sh [seconds-per-fuzzer]      (the long run: scripts/fuzz.sh 600)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELLE_FUZZ=ON \
+  > build-fuzz.log
+cmake --build build-fuzz --target fuzzers >> build-fuzz.log
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for fuzzer in build-fuzz/fuzz/*_fuzz; do
+  name=$(basename "$fuzzer")
+  mkdir -p "$work/$name"
+  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
+  if "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+       -artifact_prefix="$work/" "$work/$name" > "$work/$name.log" 2>&1; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$' || echo "?")
+    echo "fuzz $name: $runs executions in ${seconds}s, no finding"
+  else
+    echo "fuzz $name: FINDING"
+    tail -40 "$work/$name.log"
+    status=1
+  fi
+done
+exit $status
