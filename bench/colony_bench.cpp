@@ -2,29 +2,15 @@
 // probes, steering, trails) and the seven instance uploads of the drawing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <filesystem>
+#include <memory>
 
+#include "alloc_counter.h"
 #include "colony/colony.h"
 #include "platform/headless/headless.h"
 #include "platform/log.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counts every allocation of the process, to show that a steady frame makes none.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -93,14 +79,35 @@ struct BoxKitchen {
   }
 };
 
+platform::VertexStructure meshStructure() {
+  platform::VertexStructure structure;
+  structure.add("pos", platform::VertexData::Float3);
+  structure.add("tex", platform::VertexData::Float2);
+  structure.add("nor", platform::VertexData::Float3);
+  return structure;
+}
+
+// The game's own kitchen from the run folder's files, built once per process.
+const Scene* realKitchen() {
+  static Scene* scene = [] {
+    if (!std::filesystem::exists("Data/Meshes/room_floor.obj")) return static_cast<Scene*>(nullptr);
+    auto* built = new Scene;
+    buildKitchen(*built, meshStructure());
+    return built;
+  }();
+  return scene;
+}
+
 struct ColonyFixture {
-  BoxKitchen kitchen;
+  BoxKitchen boxes;
+  const Scene* scene = &boxes.scene;
   Colony colony;
   platform::Random random;
   platform::Pipeline pipeline;
 
-  explicit ColonyFixture(int antCount) {
-    platform::setLogSink([](void*, const char*) {}, nullptr);  // the death lines
+  ColonyFixture(int antCount, bool real) {
+    platform::setLogSink([](void*, const char*) {}, nullptr);  // the death and loading lines
+    if (real) scene = realKitchen();
     platform::headless::resetRecording();
     platform::setPipeline(&pipeline);
     random.seed(20240601);
@@ -108,43 +115,57 @@ struct ColonyFixture {
     for (int i = 0; i < 600; ++i) frame();  // let the ants spread over the kitchen
   }
   void frame() {
-    updateColony(colony, kitchen.scene, random, 1.0f / 60.0f);
+    updateColony(colony, *scene, random, 1.0f / 60.0f);
     drawColony(colony, 0);
     platform::present();
   }
 };
 
-void reportAllocations(benchmark::State& state, long before) {
+void reportAllocations(benchmark::State& state, uint64_t before) {
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+}
+
+// range(0): ants; range(1): 1 for the game's kitchen, 0 for the box kitchen.
+bool makeFixture(benchmark::State& state, std::unique_ptr<ColonyFixture>& fixture) {
+  const bool real = state.range(1) != 0;
+  if (real && !realKitchen()) {
+    state.SkipWithError("run from build/run after the kitchen data is built");
+    return false;
+  }
+  fixture = std::make_unique<ColonyFixture>(static_cast<int>(state.range(0)), real);
+  return true;
 }
 
 void BM_ColonyFrame(benchmark::State& state) {
-  ColonyFixture fixture(static_cast<int>(state.range(0)));
-  const long before = gAllocations.load();
-  for (auto _ : state) fixture.frame();
+  std::unique_ptr<ColonyFixture> fixture;
+  if (!makeFixture(state, fixture)) return;
+  const uint64_t before = allocationCount();
+  for (auto _ : state) fixture->frame();
   reportAllocations(state, before);
-  state.counters["dead"] = fixture.colony.deadAntCount;
+  state.counters["dead"] = fixture->colony.deadAntCount;
 }
-BENCHMARK(BM_ColonyFrame)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ColonyFrame)->Args({500, 1})->Args({500, 0})->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_ColonyUpdate(benchmark::State& state) {
-  ColonyFixture fixture(500);
-  const long before = gAllocations.load();
-  for (auto _ : state) updateColony(fixture.colony, fixture.kitchen.scene, fixture.random, 1.0f / 60.0f);
+  std::unique_ptr<ColonyFixture> fixture;
+  if (!makeFixture(state, fixture)) return;
+  const uint64_t before = allocationCount();
+  for (auto _ : state) updateColony(fixture->colony, *fixture->scene, fixture->random, 1.0f / 60.0f);
   reportAllocations(state, before);
 }
-BENCHMARK(BM_ColonyUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColonyUpdate)->Args({500, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_ColonyDraw(benchmark::State& state) {
-  ColonyFixture fixture(500);
-  const long before = gAllocations.load();
+  std::unique_ptr<ColonyFixture> fixture;
+  if (!makeFixture(state, fixture)) return;
+  const uint64_t before = allocationCount();
   for (auto _ : state) {
-    drawColony(fixture.colony, 0);
+    drawColony(fixture->colony, 0);
     platform::present();
   }
   reportAllocations(state, before);
 }
-BENCHMARK(BM_ColonyDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColonyDraw)->Args({500, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
