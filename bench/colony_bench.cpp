@@ -2,6 +2,7 @@
 // probes, steering, trails) and the seven instance uploads of the drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -113,7 +114,31 @@ struct ColonyFixture {
     random.seed(20240601);
     setUpColony(colony, random, antCount);
     for (int i = 0; i < 600; ++i) frame();  // let the ants spread over the kitchen
+    warmAnts = colony.ants;
+    warmCells = colony.scentField.cells;
+    warmRandom = random;
+    warmCounter = colony.respawnCounter;
+    warmDead = colony.deadAntCount;
   }
+
+  // The same stretch of frames over and over, whatever the iteration count: every 300 frames
+  // the colony goes back to where it was after the warm-up (not timed, no allocation).
+  void rewindEvery300(benchmark::State& state) {
+    if (++sinceRewind < 300) return;
+    state.PauseTiming();
+    std::copy(warmAnts.begin(), warmAnts.end(), colony.ants.begin());
+    std::copy(warmCells.begin(), warmCells.end(), colony.scentField.cells.begin());
+    random = warmRandom;
+    colony.respawnCounter = warmCounter;
+    colony.deadAntCount = warmDead;
+    sinceRewind = 0;
+    state.ResumeTiming();
+  }
+
+  std::vector<Ant> warmAnts;
+  std::vector<float> warmCells;
+  platform::Random warmRandom;
+  int warmCounter = 0, warmDead = 0, sinceRewind = 0;
   void frame() {
     updateColony(colony, *scene, random, 1.0f / 60.0f);
     drawColony(colony, 0);
@@ -141,7 +166,10 @@ void BM_ColonyFrame(benchmark::State& state) {
   std::unique_ptr<ColonyFixture> fixture;
   if (!makeFixture(state, fixture)) return;
   const uint64_t before = allocationCount();
-  for (auto _ : state) fixture->frame();
+  for (auto _ : state) {
+    fixture->frame();
+    fixture->rewindEvery300(state);
+  }
   reportAllocations(state, before);
   state.counters["dead"] = fixture->colony.deadAntCount;
 }
@@ -151,7 +179,10 @@ void BM_ColonyUpdate(benchmark::State& state) {
   std::unique_ptr<ColonyFixture> fixture;
   if (!makeFixture(state, fixture)) return;
   const uint64_t before = allocationCount();
-  for (auto _ : state) updateColony(fixture->colony, *fixture->scene, fixture->random, 1.0f / 60.0f);
+  for (auto _ : state) {
+    updateColony(fixture->colony, *fixture->scene, fixture->random, 1.0f / 60.0f);
+    fixture->rewindEvery300(state);
+  }
   reportAllocations(state, before);
 }
 BENCHMARK(BM_ColonyUpdate)->Args({500, 1})->Unit(benchmark::kMicrosecond);
