@@ -64,17 +64,26 @@ Column cross(Column a, Column b) {
 // determinant, the last row -(inverse x translation). Exact up to rounding for every invertible
 // matrix of this form, and far cheaper than a general elimination.
 void writeNormalMatrix(const Affine& m, float* n) {
-  Column cofactor[3] = {cross(m.c[1], m.c[2]), cross(m.c[2], m.c[0]), cross(m.c[0], m.c[1])};
-  const float det = m.c[0][0] * cofactor[0][0] + m.c[1][0] * cofactor[1][0] + m.c[2][0] * cofactor[2][0];
+  const Column c0 = cross(m.c[1], m.c[2]), c1 = cross(m.c[2], m.c[0]), c2 = cross(m.c[0], m.c[1]);
+  const float det = m.c[0][0] * c0[0] + m.c[1][0] * c1[0] + m.c[2][0] * c2[0];
   const float inv = 1.0f / det;
+  // The cofactor columns' rows side by side, for the three dot products with the translation.
+  const Lanes lowLow = {0, 4, 1, 5}, highHigh = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
+  const Column zero = {0, 0, 0, 0};
+  const Column t01 = __builtin_shuffle(c0, c1, lowLow), t23 = __builtin_shuffle(c0, c1, highHigh);
+  const Column u01 = __builtin_shuffle(c2, zero, lowLow), u23 = __builtin_shuffle(c2, zero, highHigh);
+  const Column xs = __builtin_shuffle(t01, u01, first), ys = __builtin_shuffle(t01, u01, second);
+  const Column zs = __builtin_shuffle(t23, u23, first);
   const Column t = m.c[3];
+  const Column last = -((xs * t[0] + ys * t[1] + zs * t[2]) * inv);
+  const Column columns[3] = {c0 * inv, c1 * inv, c2 * inv};
   for (int col = 0; col < 3; ++col) {
-    Column v = cofactor[col] * inv;
-    v[3] = -((cofactor[col][0] * t[0] + cofactor[col][1] * t[1] + cofactor[col][2] * t[2]) * inv);
+    Column v = columns[col];
+    v[3] = last[col];
     std::memcpy(n + 4 * col, &v, sizeof v);
   }
-  const Column last = {0, 0, 0, 1};
-  std::memcpy(n + 12, &last, sizeof last);
+  const Column unit = {0, 0, 0, 1};
+  std::memcpy(n + 12, &unit, sizeof unit);
 }
 
 void writeInstance(float* record, const Affine& m) {
