@@ -33,6 +33,10 @@ struct Colony {
   int deadAntCount = 0;
   platform::VertexStructure meshVertexStructure;
   platform::VertexStructure antInstanceStructure;
+  // Drawing scratch, sized at set-up: per ant T(position) x orientation x R_y(pi), and the
+  // cosine and sine of +legAngle and -legAngle, shared by the seven draw calls of a frame.
+  std::vector<Mat4> antFrames;
+  std::vector<float> legSwings;
 };
 
 // After the random generator has been seeded: the field's draws first, then two per ant.

@@ -1,0 +1,59 @@
+#include "colony/scent_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Indices beyond this are far outside the grid; clamping there keeps the float-to-int
+// conversion defined and leaves room for the +-5 of a pizza block without overflow.
+constexpr float kFarIndex = 1073741824.0f;  // 2^30
+
+int cellIndex(float p) {
+  const float f = std::floor((p + 50.0f) + 0.5f);  // two additions in this order, single precision
+  if (!(f > -kFarIndex)) return -static_cast<int>(kFarIndex);  // also NaN and -inf
+  if (f > kFarIndex) return static_cast<int>(kFarIndex);
+  return static_cast<int>(f);
+}
+
+bool inside(int i) { return i >= 0 && i < ScentField::kSize; }
+
+int storageIndex(int x, int y, int z) { return (z * ScentField::kSize + y) * ScentField::kSize + x; }
+
+// Adds amount to the 11 x 11 x 11 cells around p; cells outside the grid are skipped, never
+// wrapped into a neighbouring row.
+void addBlock(ScentField& field, Vec3 p, float amount) {
+  const ScentCell c = scentCell(p);
+  const int last = ScentField::kSize - 1;
+  const int x0 = std::max(c.x - 5, 0), x1 = std::min(c.x + 5, last);
+  const int y0 = std::max(c.y - 5, 0), y1 = std::min(c.y + 5, last);
+  const int z0 = std::max(c.z - 5, 0), z1 = std::min(c.z + 5, last);
+  for (int z = z0; z <= z1; ++z)
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) field.cells[storageIndex(x, y, z)] += amount;
+}
+
+}  // namespace
+
+void ScentField::fill(platform::Random& random) {
+  cells.assign(kCellCount, 0.0f);
+  for (float& cell : cells) cell = static_cast<float>(random.get() % 101u) / 200.0f;
+}
+
+ScentCell scentCell(Vec3 position) {
+  return {cellIndex(position.x), cellIndex(position.y), cellIndex(position.z)};
+}
+
+float scentAt(const ScentField& field, ScentCell cell) {
+  if (!inside(cell.x) || !inside(cell.y) || !inside(cell.z)) return 0.0f;
+  return field.cells[storageIndex(cell.x, cell.y, cell.z)];
+}
+
+void raiseScent(ScentField& field, Vec3 position) { addBlock(field, position, 5.0f); }
+void lowerScent(ScentField& field, Vec3 position) { addBlock(field, position, -5.0f); }
+
+void depositTrail(ScentField& field, ScentCell cell) {
+  if (!inside(cell.x) || !inside(cell.y) || !inside(cell.z)) return;
+  float& value = field.cells[storageIndex(cell.x, cell.y, cell.z)];
+  value = std::min(value + 0.2f, 1.0f);  // the cap applies to the result
+}
