@@ -24,11 +24,11 @@ struct Line {
 };
 
 const Line kLines[] = {
-    {U"Tavrelle", 120, 158},
-    {U"A kitchen, six pizzas and five hundred ants", 30, 212},
-    {U"Built with", 40, 286},
-    {U"SDL2  \u00b7  OpenGL ES 3.0 / libepoxy  \u00b7  stb_image", 38, 350},
-    {U"FreeType  \u00b7  Liberation Sans  \u00b7  GoogleTest", 38, 406},
+    {U"Tavrelle", 150, 170},
+    {U"A kitchen, six pizzas and five hundred ants", 34, 234},
+    {U"Built with", 46, 310},
+    {U"SDL2  \u00b7  OpenGL ES 3.0 / libepoxy  \u00b7  stb_image", 46, 378},
+    {U"FreeType  \u00b7  Liberation Sans  \u00b7  GoogleTest", 46, 442},
 };
 
 [[noreturn]] void fail(const char* what, const std::string& path) {
@@ -91,7 +91,7 @@ Image paint(const std::string& fontPath) {
   FT_Done_Face(face);
   FT_Done_FreeType(library);
   // An underline under the title.
-  img.fill({362, 178, 662, 181}, kChalk * 0.9f);
+  img.fill({322, 190, 702, 194}, kChalk * 0.9f);
   return img;
 }
 
