@@ -58,7 +58,7 @@ Image marble() {
 // Wallpaper: cream ground, rust stripes and a small flower between them.
 Image wallpaper() {
   Image img(512, 512);
-  const Rgb ground = hex(0xefe2c4), stripe = hex(0xc7876a), flower = hex(0x5f7f58), heart = hex(0xd9a441);
+  const Rgb ground = hex(0xf8eed6), stripe = hex(0xc7876a), flower = hex(0x5f7f58), heart = hex(0xd9a441);
   img.paint({0, 0, 512, 512}, [&](float fx, float fy, Rgb) {
     const float n = tiledFbm(fx * 8, fy * 8, 8, 4, 5);
     Rgb c = ground * (0.94f + 0.1f * n);
