@@ -65,8 +65,8 @@ Image paint() {
     }
   }
   img.paint(kCavity, [](float fx, float fy, Rgb) {
-    const float speck = hash01(static_cast<int>(fx * 256), static_cast<int>(fy * 256), 97);
-    return hex(0x2a2e38) * (speck > 0.9f ? 1.6f : 1.0f);
+    const float fleck = hash01(static_cast<int>(fx * 256), static_cast<int>(fy * 256), 97);
+    return hex(0x2a2e38) * (fleck > 0.9f ? 1.6f : 1.0f);
   });
   img.paint(kKnob, [](float fx, float fy, Rgb) {
     const float d = std::hypot(fx - 0.5f, fy - 0.5f);
