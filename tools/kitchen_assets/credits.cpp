@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 512;
 constexpr int kFrame = 36;
-const Rgb kChalk = hex(0xf2f0e6);
+const Rgb kChalk = hex(0xfcfbf5);
 
 struct Line {
   std::u32string text;
@@ -24,11 +24,12 @@ struct Line {
 };
 
 const Line kLines[] = {
-    {U"Tavrelle", 120, 158},
-    {U"A kitchen, six pizzas and five hundred ants", 30, 212},
-    {U"Built with", 40, 286},
-    {U"SDL2  \u00b7  OpenGL ES 3.0 / libepoxy  \u00b7  stb_image", 38, 350},
-    {U"FreeType  \u00b7  Liberation Sans  \u00b7  GoogleTest", 38, 406},
+    {U"Tavrelle", 140, 156},
+    {U"A kitchen, six pizzas and five hundred ants", 32, 218},
+    {U"Built with", 40, 280},
+    {U"SDL2  \u00b7  OpenGL ES 3.0 / libepoxy", 44, 340},
+    {U"stb_image  \u00b7  FreeType", 44, 394},
+    {U"Liberation Sans  \u00b7  GoogleTest", 44, 448},
 };
 
 [[noreturn]] void fail(const char* what, const std::string& path) {
@@ -91,7 +92,7 @@ Image paint(const std::string& fontPath) {
   FT_Done_Face(face);
   FT_Done_FreeType(library);
   // An underline under the title.
-  img.fill({362, 178, 662, 181}, kChalk * 0.9f);
+  img.fill({332, 174, 692, 178}, kChalk * 0.9f);
   return img;
 }
 

@@ -133,3 +133,16 @@ float tiledFbm(float x, float y, int period, int octaves, uint32_t seed) {
   }
   return sum / norm;
 }
+
+void segmentDigit(Image& img, int x, int y, int value, Rgb c) {
+  static const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  const int s = segments[value];
+  if (s & 1) img.fill({x, y, x + 10, y + 2}, c);
+  if (s & 2) img.fill({x + 8, y, x + 10, y + 9}, c);
+  if (s & 4) img.fill({x + 8, y + 9, x + 10, y + 18}, c);
+  if (s & 8) img.fill({x, y + 16, x + 10, y + 18}, c);
+  if (s & 16) img.fill({x, y + 9, x + 2, y + 18}, c);
+  if (s & 32) img.fill({x, y, x + 2, y + 9}, c);
+  if (s & 64) img.fill({x, y + 8, x + 10, y + 10}, c);
+}
+

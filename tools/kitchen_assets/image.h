@@ -43,6 +43,9 @@ struct Image {
   UvRect uv(PixRect r, float inset = 3) const;
 };
 
+// A seven-segment display digit (0..9) with its top-left corner at x, y: 10 x 18 pixels.
+void segmentDigit(Image& img, int x, int y, int value, Rgb c);
+
 // Deterministic value noise and its fractal sum, in [0, 1].
 float valueNoise(float x, float y, uint32_t seed);
 float fbm(float x, float y, int octaves, uint32_t seed);

@@ -36,10 +36,10 @@ void makeLamp(Output& out) {
   addCylinder(m, {0, 0.95f, 0}, 0.16f, 0.05f, 16, rose, &rose, &rose);
   addBox(m, box(-0.015f, 0.38f, -0.015f, 0.015f, 0.95f, 0.015f), FaceUvs(cord));
   addCylinder(m, {0, 0.3f, 0}, 0.1f, 0.1f, 12, shade, nullptr, &shade);  // socket
-  addFrustum(m, {0, -0.15f, 0}, 0.62f, 0.12f, 0.45f, 24, shade, nullptr, nullptr);
+  addFrustum(m, {0, -0.25f, 0}, 0.85f, 0.12f, 0.55f, 24, shade, nullptr, nullptr);
   // The inside of the shade, a hair smaller, lit from the bulb.
-  addFrustum(m, {0, -0.14f, 0}, 0.6f, 0.11f, 0.43f, 24, inner, nullptr, &inner);
-  addSphere(m, {0, 0.02f, 0}, 0.13f, 12, 8, img.uv(kBulb));
+  addFrustum(m, {0, -0.24f, 0}, 0.83f, 0.11f, 0.53f, 24, inner, nullptr, &inner);
+  addSphere(m, {0, -0.02f, 0}, 0.16f, 12, 8, img.uv(kBulb));
   out.mesh("lamp", m);
   out.texture("lampTexture.png", img);
 }

@@ -17,19 +17,6 @@ constexpr PixRect kPanel{320, 128, 448, 384};
 constexpr PixRect kChrome{448, 128, 512, 256};
 constexpr PixRect kDark{448, 256, 512, 384};
 
-// A segment display digit (0..9) at x, y, 10 x 18 pixels.
-void digit(Image& img, int x, int y, int value, Rgb c) {
-  static const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-  const int s = segments[value];
-  if (s & 1) img.fill({x, y, x + 10, y + 2}, c);
-  if (s & 2) img.fill({x + 8, y, x + 10, y + 9}, c);
-  if (s & 4) img.fill({x + 8, y + 9, x + 10, y + 18}, c);
-  if (s & 8) img.fill({x, y + 16, x + 10, y + 18}, c);
-  if (s & 16) img.fill({x, y + 9, x + 2, y + 18}, c);
-  if (s & 32) img.fill({x, y, x + 2, y + 9}, c);
-  if (s & 64) img.fill({x, y + 8, x + 10, y + 10}, c);
-}
-
 Image paint() {
   Image img(kSize, kSize, hex(0x202224));
   img.paint(kCase, [](float fx, float fy, Rgb) { return hex(0x45494d) * (0.92f + 0.1f * fbm(fx * 6, fy * 3, 2, 111)); });
@@ -52,12 +39,12 @@ Image paint() {
   const Rgb green = hex(0x5dff8a);
   img.fill({kPanel.x0 + 14, kPanel.y0 + 18, kPanel.x1 - 14, kPanel.y0 + 52}, hex(0x081208));
   // Box faces read left to right in the game's view, so the digits are painted as read.
-  digit(img, kPanel.x0 + 26, kPanel.y0 + 26, 1, green);
-  digit(img, kPanel.x0 + 42, kPanel.y0 + 26, 2, green);
+  segmentDigit(img, kPanel.x0 + 26, kPanel.y0 + 26, 1, green);
+  segmentDigit(img, kPanel.x0 + 42, kPanel.y0 + 26, 2, green);
   img.fill({kPanel.x0 + 57, kPanel.y0 + 30, kPanel.x0 + 60, kPanel.y0 + 33}, green);
   img.fill({kPanel.x0 + 57, kPanel.y0 + 38, kPanel.x0 + 60, kPanel.y0 + 41}, green);
-  digit(img, kPanel.x0 + 65, kPanel.y0 + 26, 0, green);
-  digit(img, kPanel.x0 + 81, kPanel.y0 + 26, 0, green);
+  segmentDigit(img, kPanel.x0 + 65, kPanel.y0 + 26, 0, green);
+  segmentDigit(img, kPanel.x0 + 81, kPanel.y0 + 26, 0, green);
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 3; ++col) {
       const int x = kPanel.x0 + 18 + col * 32, y = kPanel.y0 + 70 + row * 30;

@@ -1,5 +1,6 @@
 #include "obj_writer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,9 +24,29 @@ void writeNumber(FILE* f, float x) {
   std::fputs(text, f);
 }
 
+// A vertex no face names would reach the game with no normal: leave it out.
+Mesh withoutUnusedVertices(const Mesh& in) {
+  std::vector<uint32_t> newIndex(in.vertices.size(), UINT32_MAX);
+  Mesh out;
+  for (const auto& t : in.triangles) {
+    std::array<uint32_t, 3> corners;
+    for (int k = 0; k < 3; ++k) {
+      uint32_t& n = newIndex[t[k]];
+      if (n == UINT32_MAX) {
+        const Vertex& v = in.vertices[t[k]];
+        n = out.add(v.p, v.u, v.v, v.n);
+      }
+      corners[k] = n;
+    }
+    out.tri(corners[0], corners[1], corners[2]);
+  }
+  return out;
+}
+
 }  // namespace
 
-void writeMesh(const std::string& path, const Mesh& mesh) {
+void writeMesh(const std::string& path, const Mesh& full) {
+  const Mesh mesh = withoutUnusedVertices(full);
   FILE* f = openForWriting(path);
   std::fputs("# Tavrelle kitchen asset\n", f);
   for (const Vertex& v : mesh.vertices) {

@@ -46,18 +46,15 @@ Image paint() {
     if (fx > 0.38f && fx < 0.62f && fy > 0.3f && fy < 0.7f) c = hex(0x0a1a26);
     return c;
   });
-  // Clock digits "12:00" as bars, and tick marks around each knob.
+  // Clock "12:00" in the display.
   const Rgb blue = hex(0x4fc3ff);
-  const float dy0 = kPanel.y0 + 38, dy1 = kPanel.y0 + 58;
-  for (int i = 0; i < 4; ++i) {
-    const int x = 216 + i * 20 + (i >= 2 ? 8 : 0);
-    img.fill({x, static_cast<int>(dy0), x + 12, static_cast<int>(dy0) + 3}, blue);
-    img.fill({x, static_cast<int>(dy1) - 3, x + 12, static_cast<int>(dy1)}, blue);
-    img.fill({x + 9, static_cast<int>(dy0), x + 12, static_cast<int>(dy1)}, blue);
-    if (i != 1) img.fill({x, static_cast<int>(dy0), x + 3, static_cast<int>(dy1)}, blue);
-  }
-  img.fill({254, 42, 258, 46}, blue);
-  img.fill({254, 50, 258, 54}, blue);
+  const int dy = kPanel.y0 + 39;
+  segmentDigit(img, 220, dy, 1, blue);
+  segmentDigit(img, 234, dy, 2, blue);
+  img.fill({250, dy + 4, 253, dy + 7}, blue);
+  img.fill({250, dy + 11, 253, dy + 14}, blue);
+  segmentDigit(img, 258, dy, 0, blue);
+  segmentDigit(img, 272, dy, 0, blue);
   for (float kx : kKnobX) {
     const float cx = kPanel.x0 + (kx + 0.9f) / 1.8f * kPanel.w();
     // The knob centre sits at local y 1.07 on a panel from 0.85 to 1.3.
@@ -68,8 +65,8 @@ Image paint() {
     }
   }
   img.paint(kCavity, [](float fx, float fy, Rgb) {
-    const float speck = hash01(static_cast<int>(fx * 256), static_cast<int>(fy * 256), 97);
-    return hex(0x2a2e38) * (speck > 0.9f ? 1.6f : 1.0f);
+    const float fleck = hash01(static_cast<int>(fx * 256), static_cast<int>(fy * 256), 97);
+    return hex(0x2a2e38) * (fleck > 0.9f ? 1.6f : 1.0f);
   });
   img.paint(kKnob, [](float fx, float fy, Rgb) {
     const float d = std::hypot(fx - 0.5f, fy - 0.5f);
@@ -113,7 +110,7 @@ Model body() {
 Model door() {
   Model m;
   FaceUvs panel(uvOf(kSteel));
-  panel.set(NegZ, uvOf(kDoorFront)).set(PosZ, uvOf(kDark));
+  panel.set(NegZ, uvOf(kDoorFront)).set(PosZ, uvOf(kDoorFront));  // glass shows from both sides
   m.solid("door", box(-0.9f, -0.75f, -0.97f, 0.9f, 0.85f, -0.9f), panel);
   const size_t handle = m.mark();
   addBox(m.mesh, box(-0.7f, 0.66f, -1.06f, 0.7f, 0.72f, -1.0f), FaceUvs(uvOf(kChrome)));

@@ -15,8 +15,10 @@ constexpr float kUvScale = 0.8f;  // local units across the painted top view
 constexpr PixRect kDough{0, 0, 48, 48};
 constexpr PixRect kSalami{448, 0, 512, 64};
 
-// Crust cross-section, outside edge to where it meets the cheese: (radius, height).
-constexpr float kProfile[][2] = {{0.35f, 0}, {0.345f, 0.045f}, {0.325f, 0.066f}, {0.3f, 0.055f}, {0.29f, 0.036f}};
+// Crust cross-section, outside edge to where it meets the cheese: (radius, height, radius in the
+// painted top view). The steep outer side gets a wider ring of the picture than it covers seen from above.
+constexpr float kProfile[][3] = {{0.35f, 0, 0.375f}, {0.345f, 0.045f, 0.35f}, {0.325f, 0.066f, 0.325f},
+                                 {0.3f, 0.055f, 0.3f}, {0.29f, 0.036f, 0.29f}};
 constexpr float kCheeseY = 0.036f;
 constexpr float kSalamiR = 0.045f;
 const float kSalamiAt[][2] = {{0, 0}, {0.17f, 0.06f}, {-0.12f, 0.15f}, {-0.15f, -0.1f}, {0.06f, -0.19f},
@@ -34,7 +36,7 @@ Image paint() {
     if (r > 0.292f) {
       // Baked crust, darker towards its rim, with a few charred blisters.
       Rgb crust = mix(hex(0xe8b86a), hex(0xa8642a), std::clamp((r - 0.3f) / 0.05f, 0.0f, 1.0f) * 0.6f + 0.3f * n);
-      if (fbm(fx * 40, fy * 40, 2, 143) > 0.72f) crust = crust * 0.55f;
+      if (fbm(fx * 40, fy * 40, 2, 143) > 0.72f) crust = crust * 0.7f;
       return crust;
     }
     // Melted cheese over tomato; the sauce shows through where the cheese is thin.
@@ -76,7 +78,7 @@ void crustBand(Mesh& m, const float* a, const float* b) {
     auto vert = [&](V3 d, const float* p) {
       const V3 pos{d.x * p[0], p[1], d.z * p[0]};
       const V3 n = normalised({d.x * ty, -tr, d.z * ty});
-      return m.add(pos, uOf(pos.x), vOf(pos.z), n);
+      return m.add(pos, uOf(d.x * p[2]), vOf(d.z * p[2]), n);
     };
     const uint32_t p = vert(d0, a), q = vert(d1, a), r = vert(d1, b), s = vert(d0, b);
     m.tri(p, q, r);
@@ -93,7 +95,7 @@ void makePizza(Output& out) {
   for (size_t i = 0; i + 1 < std::size(kProfile); ++i) crustBand(m.mesh, kProfile[i], kProfile[i + 1]);
   const float r = kProfile[std::size(kProfile) - 1][0];
   addDisc(m.mesh, {0, kCheeseY, 0}, r, kSegments, {uOf(-r), vOf(-r), uOf(r), vOf(r)});
-  for (const auto& at : kSalamiAt) addDisc(m.mesh, {at[0], kCheeseY + 0.004f, at[1]}, kSalamiR, 6, img.uv(kSalami, 4));
+  for (const auto& at : kSalamiAt) addDisc(m.mesh, {at[0], kCheeseY + 0.004f, at[1]}, kSalamiR, 8, img.uv(kSalami, 4));
   m.collideFrom("pizza", 0);
   out.model("pizza", m);
   out.texture("pizza.png", img);

@@ -58,13 +58,13 @@ Image marble() {
 // Wallpaper: cream ground, rust stripes and a small flower between them.
 Image wallpaper() {
   Image img(512, 512);
-  const Rgb ground = hex(0xefe2c4), stripe = hex(0xb5593c), flower = hex(0x5f7f58), heart = hex(0xd9a441);
+  const Rgb ground = hex(0xf8eed6), stripe = hex(0xc7876a), flower = hex(0x5f7f58), heart = hex(0xd9a441);
   img.paint({0, 0, 512, 512}, [&](float fx, float fy, Rgb) {
     const float n = tiledFbm(fx * 8, fy * 8, 8, 4, 5);
     Rgb c = ground * (0.94f + 0.1f * n);
     const float sx = std::fmod(fx * 4, 1.0f);  // four stripe bands per repeat
-    if (std::abs(sx - 0.5f) < 0.045f) c = mix(c, stripe, 0.9f);
-    else if (std::abs(sx - 0.5f) < 0.07f) c = mix(c, stripe, 0.35f);
+    if (std::abs(sx - 0.5f) < 0.03f) c = mix(c, stripe, 0.8f);
+    else if (std::abs(sx - 0.5f) < 0.06f) c = mix(c, stripe, 0.25f);
     return c;
   });
   // Flowers on the band edges, offset every other row.
@@ -76,9 +76,9 @@ Image wallpaper() {
         const float x = cx + dx;
         for (int p = 0; p < 6; ++p) {
           const float a = p * 1.0471976f;
-          img.disc(x + std::cos(a) * 14, cy + std::sin(a) * 14, 9, flower);
+          img.disc(x + std::cos(a) * 10, cy + std::sin(a) * 10, 6.5f, flower);
         }
-        img.disc(x, cy, 8, heart);
+        img.disc(x, cy, 5.5f, heart);
       }
     }
   }

@@ -14,8 +14,8 @@ constexpr PixRect kEdge{256, 256, 512, 320};
 Image paint() {
   Image img(kSize, kSize, hex(0x151515));
   img.paint(kGlass, [](float fx, float fy, Rgb) {
-    const float speck = hash01(static_cast<int>(fx * 200), static_cast<int>(fy * 200), 101);
-    Rgb c = hex(0x121316) * (speck > 0.97f ? 2.2f : 1.0f);
+    const float fleck = hash01(static_cast<int>(fx * 200), static_cast<int>(fy * 200), 101);
+    Rgb c = hex(0x121316) * (fleck > 0.97f ? 2.2f : 1.0f);
     const float e = std::min(std::min(fx, 1 - fx), std::min(fy, 1 - fy));
     if (e < 0.03f) c = hex(0x9aa0a5);  // steel trim
     return c;
