@@ -1,8 +1,8 @@
 #version 300 es
 precision mediump float;
 
-// lightPos is looked up by the game and never set: the block starts cleared, so it stays zero
-// and the light comes from the fixed direction below.
+// lightPos is looked up by the game and never set: the block starts cleared, so it adds
+// nothing and the light stays the fixed one of the vertex program.
 layout(std140, row_major) uniform FragmentConstants {
   vec4 lightPos;
 };
@@ -10,13 +10,7 @@ layout(std140, row_major) uniform FragmentConstants {
 uniform sampler2D tex;
 
 in vec2 uv;
-in vec3 normal;
 in vec4 color;
 out vec4 fragColor;
 
-void main() {
-  vec3 toLight = normalize(vec3(0.3, 1.0, 0.5) + lightPos.xyz);
-  float diffuse = abs(dot(normalize(normal), toLight));
-  vec4 base = texture(tex, uv) * color;
-  fragColor = vec4(base.rgb * (0.45 + 0.55 * diffuse), base.a);
-}
+void main() { fragColor = texture(tex, uv) * color + vec4(lightPos.xyz, 0.0); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "scene/mesh_object.h"
 #include "support/game_fixture.h"
 
 using platform::headless::recorder;
@@ -37,13 +38,27 @@ TEST_F(FrameTest, ViewMatrixIsThatOfTheStartCamera) {
   EXPECT_NEAR(length(game->lookDirection), 1.0f, 1e-6f);
 }
 
-TEST_F(FrameTest, MeshPipelineSamplesWithLinearMipmapsAndRepeat) {
+// The painter leaves clamped sampling on the unit at the end of a frame; the room pieces are
+// drawn after the sampling is set back to linear mipmaps and repeat.
+TEST_F(FrameTest, RoomPiecesAreDrawnWithLinearMipmapsAndRepeat) {
   frame();
-  const platform::TextureSampling& s = recorder().sampling[game->render.mesh.tex];
-  EXPECT_EQ(s.mipmap, platform::MipmapFilter::Linear);
-  EXPECT_EQ(s.minification, platform::TextureFilter::Linear);
-  EXPECT_EQ(s.u, platform::TextureAddressing::Repeat);
-  EXPECT_EQ(s.v, platform::TextureAddressing::Repeat);
+  frame();
+  const int unit = game->render.mesh.tex;
+  int roomDraws = 0;
+  for (const auto& draw : recorder().lastFrame) {
+    for (MeshObject* const* piece = game->scene.roomPieces; *piece; ++piece) {
+      if (draw.vertexBuffers[0] != (*piece)->vertexBuffer) continue;
+      ++roomDraws;
+      const platform::TextureSampling& s = draw.sampling[unit];
+      EXPECT_EQ(s.mipmap, platform::MipmapFilter::Linear);
+      EXPECT_EQ(s.minification, platform::TextureFilter::Linear);
+      EXPECT_EQ(s.magnification, platform::TextureFilter::Linear);
+      EXPECT_EQ(s.u, platform::TextureAddressing::Repeat);
+      EXPECT_EQ(s.v, platform::TextureAddressing::Repeat);
+      EXPECT_EQ(s.w, platform::TextureAddressing::Repeat);
+    }
+  }
+  EXPECT_EQ(roomDraws, 6);
 }
 
 TEST_F(FrameTest, EscapeEndsTheLoopAfterTheMessageStepWithoutAnotherFrame) {

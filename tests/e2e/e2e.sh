@@ -33,11 +33,16 @@ case_window_title_and_size() {
   quit_with_escape
 }
 
-case_first_picture_is_blue() {
+# From the start camera the room fills the whole window: floor below, wallpaper above.
+case_first_picture_shows_the_kitchen() {
   start
   sleep 1
   screenshot "$E2E_TMP/shot.png"
-  expect_pixels "$E2E_TMP/shot.png" "0,0=$BLUE" "1023,0=$BLUE" "0,767=$BLUE" "1023,767=$BLUE" "300,600=$BLUE" "800,200=$BLUE"
+  expect_textured_scene "$E2E_TMP/shot.png"
+  local r g b
+  read -r r g b <<<"$(pixel "$E2E_TMP/shot.png" 60 120)"
+  [ "$r" -gt 130 ] && [ "$g" -gt 120 ] && [ "$b" -gt 90 ] && [ "$r" -ge "$b" ] && [ $((r - b)) -lt 60 ] ||
+    fail "top left is ($r $g $b), not the cream wallpaper"
   quit_with_escape
 }
 
@@ -80,14 +85,27 @@ case_command_line_is_ignored() {
   start -- --help -x 42 "two words" shader.vert ''
   sleep 1
   screenshot "$E2E_TMP/shot.png"
-  expect_pixels "$E2E_TMP/shot.png" "300,600=$BLUE" "800,200=$BLUE"
+  expect_textured_scene "$E2E_TMP/shot.png"
   quit_with_escape
 }
 
 # The game writes its presented frames and their time span to TAVRELLE_FRAME_COUNT_FILE at exit.
+# The probe draws almost nothing, so only the pacing holds it near the refresh; the kitchen
+# itself may take longer than a refresh on a software renderer, never less.
 case_frames_paced_to_refresh() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
   start
+  sleep 3
+  quit_with_escape
+  local frames seconds
+  read -r frames seconds <"$TAVRELLE_FRAME_COUNT_FILE"
+  echo "the game presented $frames frames in $seconds s"
+  awk -v f="$frames" -v s="$seconds" 'BEGIN { exit !(s > 2 && f / s < 70) }' ||
+    fail "$frames frames in $seconds s: faster than the refresh"
+
+  rm -f "$TAVRELLE_FRAME_COUNT_FILE"
+  E2E_PROGRAM=$E2E_DRAW_PROBE start_game
+  wait_window "Tavrelle draw probe"
   sleep 3
   quit_with_escape
   [ -s "$TAVRELLE_FRAME_COUNT_FILE" ] || fail "no frame count written"

@@ -126,6 +126,20 @@ expect_pixels() {
   done
 }
 
+# expect_textured_scene FILE: the frame is the kitchen, not the clear colour: none of a grid of
+# sampled pixels is the clear blue, and the picture holds thousands of colours (textures).
+expect_textured_scene() {
+  local file=$1 x y got colours
+  for y in 40 200 380 560 740; do
+    for x in 30 260 512 760 990; do
+      got=$(pixel "$file" "$x" "$y")
+      [ "$got" != "0 0 255" ] || fail "pixel $x,$y shows the clear colour: nothing was drawn there"
+    done
+  done
+  colours=$(/usr/bin/convert "$file" -format '%k' info:)
+  [ "$colours" -gt 2000 ] || fail "only $colours colours: no textured kitchen"
+}
+
 # The last camera position the game logged for key L, as "X Y Z".
 logged_camera_pos() {
   grep '^Camera pos ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f3-5

@@ -68,48 +68,38 @@ void spindle(Mesh& mesh, V3 centre, V3 radius, int sides, double v0, double v1) 
   }
 }
 
-// A thin three-sided shard from `root` to `tip`, open at the root (hidden in the head).
-void shard(Mesh& mesh, V3 root, V3 tip, double width) {
+// A flat sliver from `root` to `tip`, seen from both sides (nothing is culled): an antenna.
+void sliver(Mesh& mesh, V3 root, V3 tip, double width) {
   const V3 axis = normalised(tip - root);
   const V3 side = normalised(cross(axis, {0, 1, 0}));
-  const V3 up = cross(side, axis);
-  const int t = mesh.add(tip, 0.5, 1.0, axis);
-  int base[3];
-  for (int i = 0; i < 3; ++i) {
-    const double a = 2 * kPi * i / 3;
-    const V3 d = side * (width * std::cos(a)) + up * (width * std::sin(a));
-    base[i] = mesh.add(root + d, i / 3.0, 0.0, d);
-  }
-  for (int i = 0; i < 3; ++i) mesh.triangle(base[i], base[(i + 1) % 3], t);
+  const V3 normal = cross(side, axis);
+  const int t = mesh.add(tip, 0.5, 1.0, normal);
+  const int a = mesh.add(root + side * width, 0.0, 0.0, normal);
+  const int b = mesh.add(root - side * width, 1.0, 0.0, normal);
+  mesh.triangle(a, b, t);
 }
 
-// An open triangular prism from a to b: a leg segment.
-void strut(Mesh& mesh, V3 a, V3 b, double radiusA, double radiusB) {
+// A flat ribbon from a to b, lying across the horizontal so it shows from above: a leg segment.
+void ribbon(Mesh& mesh, V3 a, V3 b, double widthA, double widthB) {
   const V3 axis = normalised(b - a);
-  V3 side = cross(axis, {0, 0, 1});
-  side = normalised(side);
-  const V3 up = cross(side, axis);
-  int ringA[3], ringB[3];
-  for (int i = 0; i < 3; ++i) {
-    const double angle = 2 * kPi * i / 3;
-    const V3 d = side * std::cos(angle) + up * std::sin(angle);
-    ringA[i] = mesh.add(a + d * radiusA, i / 3.0, 0.0, d);
-    ringB[i] = mesh.add(b + d * radiusB, i / 3.0, 1.0, d);
-  }
-  for (int i = 0; i < 3; ++i) {
-    const int j = (i + 1) % 3;
-    mesh.triangle(ringA[i], ringA[j], ringB[j]);
-    mesh.triangle(ringA[i], ringB[j], ringB[i]);
-  }
+  const V3 side = normalised(cross(axis, {0, 1, 0}));
+  const V3 normal = cross(side, axis);
+  const int a0 = mesh.add(a + side * widthA, 0.0, 0.0, normal);
+  const int a1 = mesh.add(a - side * widthA, 1.0, 0.0, normal);
+  const int b0 = mesh.add(b + side * widthB, 0.0, 1.0, normal);
+  const int b1 = mesh.add(b - side * widthB, 1.0, 1.0, normal);
+  mesh.triangle(a0, a1, b1);
+  mesh.triangle(a0, b1, b0);
 }
 
+// Head, thorax and abdomen as round-shaded spindles; five hundred ants draw every triangle.
 Mesh antBody() {
   Mesh mesh;
-  spindle(mesh, {0, 0.46, 0.86}, {0.30, 0.27, 0.30}, 6, 0.70, 1.00);    // head
-  spindle(mesh, {0, 0.40, -0.02}, {0.38, 0.24, 0.52}, 6, 0.40, 0.70);  // thorax, legs on its sides
-  spindle(mesh, {0, 0.52, -1.12}, {0.50, 0.42, 0.66}, 8, 0.00, 0.40);  // abdomen
-  shard(mesh, {0.10, 0.60, 1.02}, {0.46, 0.98, 1.50}, 0.035);            // antennae
-  shard(mesh, {-0.10, 0.60, 1.02}, {-0.46, 0.98, 1.50}, 0.035);
+  spindle(mesh, {0, 0.46, 0.86}, {0.30, 0.27, 0.30}, 4, 0.70, 1.00);    // head
+  spindle(mesh, {0, 0.40, -0.02}, {0.38, 0.24, 0.52}, 4, 0.40, 0.70);  // thorax, legs on its sides
+  spindle(mesh, {0, 0.52, -1.12}, {0.50, 0.42, 0.66}, 6, 0.00, 0.40);  // abdomen
+  sliver(mesh, {0.10, 0.60, 1.02}, {0.46, 0.98, 1.50}, 0.05);           // antennae
+  sliver(mesh, {-0.10, 0.60, 1.02}, {-0.46, 0.98, 1.50}, 0.05);
   return mesh;
 }
 
@@ -117,8 +107,8 @@ Mesh antBody() {
 Mesh antLeg() {
   Mesh mesh;
   const V3 root{-0.08, 0.0, 0.0}, knee{0.55, 0.28, 0.0}, foot{1.05, -0.40, 0.0};
-  strut(mesh, root, knee, 0.075, 0.06);
-  strut(mesh, knee, foot, 0.06, 0.035);
+  ribbon(mesh, root, knee, 0.08, 0.065);
+  ribbon(mesh, knee, foot, 0.065, 0.035);
   return mesh;
 }
 

@@ -1,5 +1,6 @@
 // The room: floor, four walls and ceiling, each one thick slab (one collider box) outside the
 // space the kitchen stands in. Placed by the room matrix (0, -1, 6.5): local y 0 is the floor.
+#include <algorithm>
 #include <cmath>
 
 #include "kitchen.h"
@@ -25,9 +26,22 @@ FaceUvs slabUvs(Box b, float repeat) {
   return f;
 }
 
+// The face toward the room goes first: the faces behind it then fail the depth test before
+// they are shaded, which halves what the software renderer fills for the room.
+void innerFaceFirst(Mesh& mesh) {
+  const V3 roomCentre{(kX0 + kX1) / 2, kTop / 2, (kZ0 + kZ1) / 2};
+  auto facing = [&](const std::array<uint32_t, 3>& t) {
+    const Vertex& v = mesh.vertices[t[0]];
+    return dot(v.n, roomCentre - v.p);
+  };
+  std::stable_sort(mesh.triangles.begin(), mesh.triangles.end(),
+                   [&](const auto& a, const auto& b) { return facing(a) > facing(b); });
+}
+
 void slab(Output& out, const char* name, Box b, float repeat) {
   Model m;
   m.solid(name, b, slabUvs(b, repeat));
+  innerFaceFirst(m.mesh);
   out.model(name, m);
 }
 

@@ -82,7 +82,9 @@ namespace device {
 void present() {
   using namespace sdl;
   gles::endFrame();
+#ifndef TAVRELLE_UNPACED  // the rendering benchmark's build measures frames without pacing
   if (gSelfPaced) waitForRefresh();
+#endif
   SDL_GL_SwapWindow(window());
   const uint64_t now = SDL_GetPerformanceCounter();
   noteSwap(now);

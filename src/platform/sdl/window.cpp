@@ -97,7 +97,11 @@ void createWindow(const WindowSettings& settings) {
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
+#ifdef TAVRELLE_UNPACED
+  const bool driverWaits = SDL_GL_SetSwapInterval(0) == 0;
+#else
   const bool driverWaits = SDL_GL_SetSwapInterval(1) == 0;
+#endif
   int width = settings.width, height = settings.height;
   SDL_GL_GetDrawableSize(gWindow, &width, &height);
   gles::initDevice(width, height);
