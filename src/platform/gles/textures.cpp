@@ -1,5 +1,8 @@
 // Textures and their sampling. Every unit has a sampler object of its own, so the sampling set
 // for a unit holds whatever texture is bound there later.
+#include <algorithm>
+#include <vector>
+
 #include "platform/common/device.h"
 #include "platform/gles/internal.h"
 
@@ -9,6 +12,7 @@ namespace {
 
 GLuint gSamplers[kMaxUnits] = {};
 GLuint gBoundTextures[kMaxUnits] = {};
+std::vector<uint8_t> gLevelScratch;
 
 GLint minFilter(const TextureSampling& s) {
   const bool linear = s.minification == TextureFilter::Linear;
@@ -28,6 +32,41 @@ void applySampling(GLuint sampler, const TextureSampling& s) {
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap(s.u));
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap(s.v));
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, wrap(s.w));
+}
+
+// The next mip level by 2 x 2 averaging, on the CPU: the software renderer's own mipmap
+// generation compiles a blit program on first use, which costs a fifth of a second at start-up.
+std::vector<uint8_t> halveRgba(const uint8_t* pixels, int width, int height, int& outWidth, int& outHeight) {
+  outWidth = width > 1 ? width / 2 : 1;
+  outHeight = height > 1 ? height / 2 : 1;
+  std::vector<uint8_t> out(static_cast<size_t>(outWidth) * outHeight * 4);
+  for (int y = 0; y < outHeight; ++y) {
+    const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+    for (int x = 0; x < outWidth; ++x) {
+      const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+      for (int c = 0; c < 4; ++c) {
+        const int sum = pixels[(static_cast<size_t>(y0) * width + x0) * 4 + c] +
+                        pixels[(static_cast<size_t>(y0) * width + x1) * 4 + c] +
+                        pixels[(static_cast<size_t>(y1) * width + x0) * 4 + c] +
+                        pixels[(static_cast<size_t>(y1) * width + x1) * 4 + c];
+        out[(static_cast<size_t>(y) * outWidth + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return out;
+}
+
+void uploadMipLevels(const uint8_t* pixels, int width, int height) {
+  std::vector<uint8_t> level;
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    int w, h;
+    level = halveRgba(pixels, width, height, w, h);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    std::swap(level, gLevelScratch);
+    pixels = gLevelScratch.data();
+    width = w;
+    height = h;
+  }
 }
 
 }  // namespace
@@ -56,7 +95,8 @@ uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipm
   else
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   // One level only: a mipmapping sampler must still find the texture complete.
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps && texture.format == TextureFormat::RGBA8) uploadMipLevels(pixels, texture.width, texture.height);
+  else if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glBindTexture(GL_TEXTURE_2D, gBoundTextures[0]);  // unit 0 keeps what the game bound there
   checkErrors();

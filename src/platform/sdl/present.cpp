@@ -2,6 +2,9 @@
 // vertical blank (Xvfb, software rendering), the loop would otherwise run thousands of frames a
 // second: we then wait for the next refresh tick ourselves.
 #include <time.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,16 +26,39 @@ uint64_t gLastPresent = 0;
 uint64_t gNextTick = 0;
 
 // TAVRELLE_FRAME_COUNT_FILE names a file that receives, at exit, the number of presented
-// frames and the seconds from the first present to the last.
+// frames, the seconds from the first present to the last, and the seconds from the process's
+// start to the first present.
 const char* gFrameCountFile = nullptr;
 long gFrames = 0;
 uint64_t gFirstPresent = 0;
+
+double secondsSinceBoot() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+double gFirstPresentSinceBoot = 0;
+
+// The process's start on the same clock: its start time in clock ticks since boot.
+double processStartSinceBoot() {
+  unsigned long long ticks = 0;
+  if (FILE* stat = std::fopen("/proc/self/stat", "r")) {
+    char line[1024];
+    if (std::fgets(line, sizeof line, stat)) {
+      const char* p = std::strrchr(line, ')');
+      for (int field = 2; p && field < 22; ++field) p = std::strchr(p + 1, ' ');
+      if (p) ticks = std::strtoull(p + 1, nullptr, 10);
+    }
+    std::fclose(stat);
+  }
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 void writeFrameCount() {
   if (FILE* file = std::fopen(gFrameCountFile, "w")) {
     const double seconds =
         gFrames ? static_cast<double>(gLastPresent - gFirstPresent) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0.0;
-    std::fprintf(file, "%ld %.6f\n", gFrames, seconds);
+    std::fprintf(file, "%ld %.6f %.3f\n", gFrames, seconds, gFirstPresentSinceBoot - processStartSinceBoot());
     std::fclose(file);
   }
 }
@@ -88,7 +114,10 @@ void present() {
   SDL_GL_SwapWindow(window());
   const uint64_t now = SDL_GetPerformanceCounter();
   noteSwap(now);
-  if (!gFrames++) gFirstPresent = now;
+  if (!gFrames++) {
+    gFirstPresent = now;
+    if (gFrameCountFile) gFirstPresentSinceBoot = secondsSinceBoot();
+  }
   gLastPresent = now;
 }
 
