@@ -97,7 +97,7 @@ Mesh antBody() {
   Mesh mesh;
   spindle(mesh, {0, 0.46, 0.86}, {0.30, 0.27, 0.30}, 4, 0.70, 1.00);    // head
   spindle(mesh, {0, 0.40, -0.02}, {0.38, 0.24, 0.52}, 4, 0.40, 0.70);  // thorax, legs on its sides
-  spindle(mesh, {0, 0.52, -1.12}, {0.50, 0.42, 0.66}, 6, 0.00, 0.40);  // abdomen
+  spindle(mesh, {0, 0.52, -1.12}, {0.50, 0.42, 0.66}, 4, 0.00, 0.40);  // abdomen
   sliver(mesh, {0.10, 0.60, 1.02}, {0.46, 0.98, 1.50}, 0.05);           // antennae
   sliver(mesh, {-0.10, 0.60, 1.02}, {-0.46, 0.98, 1.50}, 0.05);
   return mesh;
