@@ -237,7 +237,7 @@ TEST_F(KitchenTest, LogFollowsTheCreationOrder) {
       "Load cupboard", fridge, "Object", fridge, "Object", fridge, "Object", fridge, "Object", fridge, "Object", fridge,
       "Object", "Image Data/Textures/creditsTexture.png", "Image Data/Textures/lampTexture.png"};
   std::vector<std::string> lines;
-  for (const std::string& line : log.lines) {
+  for (const std::string& line : log.lines()) {
     if (line.rfind("Object has 1 collider, diff ", 0) == 0)
       lines.push_back("Object");
     else

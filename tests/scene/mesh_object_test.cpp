@@ -24,7 +24,7 @@ struct MeshObjectTest : testing::Test {
   }
   std::vector<std::string> objectLines() const {
     std::vector<std::string> out;
-    for (const std::string& line : log.lines)
+    for (const std::string& line : log.lines())
       if (line.rfind("Object has", 0) == 0) out.push_back(line);
     return out;
   }
@@ -88,7 +88,7 @@ TEST_F(MeshObjectTest, GroupsFillSlotsInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    log.lines.clear();
+    log.clear();
     dir.write("groups.obj", c.text);
     MeshObject* object = build("groups.obj");
     ASSERT_EQ(object->colliderCount, static_cast<int>(c.minX.size()));

@@ -125,7 +125,7 @@ TEST_F(PizzaTest, EveryPizzaReadsItsFilesAgain) {
   clickAt(0);
   clickAt(2);
   int images = 0, objects = 0;
-  for (const std::string& line : log.lines) {
+  for (const std::string& line : log.lines()) {
     images += line == "Image Data/Textures/pizza.png";
     objects += line.rfind("Object has 1 collider, diff ", 0) == 0;
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/log_capture.h"
+
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "scene/mesh_object.h"
@@ -62,19 +64,7 @@ class TempDataDir {
   std::filesystem::path root_;
 };
 
-// Takes the game's log lines while it lives.
-class LogCapture {
- public:
-  LogCapture() { platform::setLogSink(&LogCapture::take, this); }
-  ~LogCapture() { platform::setLogSink(nullptr, nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> lines;
-
- private:
-  static void take(void* user, const char* line) { static_cast<LogCapture*>(user)->lines.emplace_back(line); }
-};
+using ::LogCapture;  // the game's log lines while it lives
 
 inline platform::VertexStructure meshStructure() {
   platform::VertexStructure structure;

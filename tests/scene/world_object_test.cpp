@@ -85,17 +85,17 @@ TEST(RequestToggle, CoolDownOfThreeSeconds) {
   EXPECT_FALSE(fridge.closed);
   requestToggle(fridge, 10.0f);
   EXPECT_TRUE(fridge.closed);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
 
   requestToggle(fridge, 11.5f);
   EXPECT_TRUE(fridge.closed);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Cool down: 1.500000"}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Cool down: 1.500000"}));
   EXPECT_EQ(fridge.lastToggleTime, 10.0f);  // a refused request does not restart the wait
 
   requestToggle(fridge, 13.0f);  // exactly 3 s later
   EXPECT_FALSE(fridge.closed);
   EXPECT_EQ(fridge.lastToggleTime, 13.0f);
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(RequestToggle, ObjectsWithoutBothDoorsOnlyRestartTheCoolDown) {
@@ -105,7 +105,7 @@ TEST(RequestToggle, ObjectsWithoutBothDoorsOnlyRestartTheCoolDown) {
   EXPECT_TRUE(chair.closed);
   EXPECT_EQ(chair.lastToggleTime, 5.0f);
   requestToggle(chair, 6.0f);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Cool down: 1.000000"}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Cool down: 1.000000"}));
 
   WorldObject closedOnly(boxObject({}), boxObject({}), nullptr, {}, 0, 0, 0, false);
   requestToggle(closedOnly, 5.0f);
@@ -131,7 +131,7 @@ TEST_F(TriggerTest, BoxIsTheFirstGroupInWorldSpace) {
   // The drawable copy is scaled; the box is not.
   const float* gpu = reinterpret_cast<const float*>(trigger.vertexBuffer->data());
   EXPECT_EQ(gpu[8 * 3 + 0], 18.0f);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Image Data/Textures/black.png"}));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"Image Data/Textures/black.png"}));
 }
 
 TEST_F(TriggerTest, EmptyFirstGroupContainsNothing) {
