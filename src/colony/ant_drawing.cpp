@@ -23,7 +23,6 @@ constexpr Leg kLegs[6] = {
 };
 
 typedef float Column __attribute__((vector_size(16)));
-typedef int Lanes __attribute__((vector_size(16)));
 
 // A matrix whose last row is (0, 0, 0, 1), held as four columns.
 struct Affine {
@@ -55,9 +54,10 @@ Affine product(const Affine& a, const Mat4& b) {
   return r;
 }
 
+// __builtin_shufflevector: the one lane shuffle both GCC (12 on) and Clang know.
 Column cross(Column a, Column b) {
-  const Lanes yzx = {1, 2, 0, 3}, zxy = {2, 0, 1, 3};
-  return __builtin_shuffle(a, yzx) * __builtin_shuffle(b, zxy) - __builtin_shuffle(a, zxy) * __builtin_shuffle(b, yzx);
+  return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
+         __builtin_shufflevector(a, a, 2, 0, 1, 3) * __builtin_shufflevector(b, b, 1, 2, 0, 3);
 }
 
 // transpose(inverse(m)) by cofactors: the upper part is the columns' cross products over the
@@ -68,12 +68,11 @@ void writeNormalMatrix(const Affine& m, float* n) {
   const float det = m.c[0][0] * c0[0] + m.c[1][0] * c1[0] + m.c[2][0] * c2[0];
   const float inv = 1.0f / det;
   // The cofactor columns' rows side by side, for the three dot products with the translation.
-  const Lanes lowLow = {0, 4, 1, 5}, highHigh = {2, 6, 3, 7}, first = {0, 1, 4, 5}, second = {2, 3, 6, 7};
   const Column zero = {0, 0, 0, 0};
-  const Column t01 = __builtin_shuffle(c0, c1, lowLow), t23 = __builtin_shuffle(c0, c1, highHigh);
-  const Column u01 = __builtin_shuffle(c2, zero, lowLow), u23 = __builtin_shuffle(c2, zero, highHigh);
-  const Column xs = __builtin_shuffle(t01, u01, first), ys = __builtin_shuffle(t01, u01, second);
-  const Column zs = __builtin_shuffle(t23, u23, first);
+  const Column t01 = __builtin_shufflevector(c0, c1, 0, 4, 1, 5), t23 = __builtin_shufflevector(c0, c1, 2, 6, 3, 7);
+  const Column u01 = __builtin_shufflevector(c2, zero, 0, 4, 1, 5), u23 = __builtin_shufflevector(c2, zero, 2, 6, 3, 7);
+  const Column xs = __builtin_shufflevector(t01, u01, 0, 1, 4, 5), ys = __builtin_shufflevector(t01, u01, 2, 3, 6, 7);
+  const Column zs = __builtin_shufflevector(t23, u23, 0, 1, 4, 5);
   const Column t = m.c[3];
   const Column last = -((xs * t[0] + ys * t[1] + zs * t[2]) * inv);
   const Column columns[3] = {c0 * inv, c1 * inv, c2 * inv};
