@@ -45,11 +45,12 @@ region_diff() {
     fail "could not compare $1 and $2"
 }
 
-# text_mask FILE: the dark (glyph) pixels of the counter text as a string of 0 and 1.
+# text_mask FILE: the black glyph cores of the counter text as a string of 0 and 1 (the edges,
+# blended over the scene, change with the view).
 text_mask() {
   /usr/bin/convert "$1" -crop 190x30+10+10 +repage -depth 8 txt:- |
     sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
-    awk "{ r = \$1; g = \$2; b = \$3; printf \"%d\", ($DARK) ? 1 : 0 }"
+    awk "{ r = \$1; g = \$2; b = \$3; printf \"%d\", (r < 10 && g < 10 && b < 10) ? 1 : 0 }"
 }
 
 # mask_distance MASK MASK: the number of pixels in which the two masks differ.
@@ -68,6 +69,30 @@ wait_lines() {
     sleep 0.1
   done
   fail "expected $2 log lines matching '$1', found $(count_lines "$1")"
+}
+
+# until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds (the
+# frame that shows an action can come a few hundred milliseconds later on a loaded machine).
+until_shot() {
+  for _ in $(seq 25); do
+    grab "$1"
+    eval "$2" && return 0
+    sleep 0.2
+  done
+  fail "$3"
+}
+
+# click_to_place: a left click that must place a pizza: its collider line appears (reading the
+# pizza's files can take seconds on a loaded machine).
+click_to_place() {
+  local before
+  before=$(count_lines '^Object has ')
+  xdotool click 1
+  for _ in $(seq 100); do
+    [ "$(count_lines '^Object has ')" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "a left click placed no pizza within 10 s"
 }
 
 start() {
@@ -97,13 +122,19 @@ tap() {  # KEY SECONDS
 }
 
 # aim_until KEY COLOUR-TEST: taps KEY until the crosshair's colour passes the test (a shell
-# condition on $colour); at most 25 taps.
+# condition on $colour) in two pictures in a row; at most 25 taps.
 aim_until() {
   local key=$1 test=$2 colour
   for _ in $(seq 25); do
     grab "$E2E_TMP/aim.ppm"
     colour=$(crosshair "$E2E_TMP/aim.ppm")
-    eval "$test" && return 0
+    if eval "$test"; then
+      # The frames after a key-up may still show the camera on its way: look again.
+      sleep 0.4
+      grab "$E2E_TMP/aim.ppm"
+      colour=$(crosshair "$E2E_TMP/aim.ppm")
+      eval "$test" && return 0
+    fi
     tap "$key" 0.08
   done
   fail "tapping $key never brought the crosshair to [$test] (last: $colour)"
@@ -216,8 +247,7 @@ case_t_toggles_every_door() {
   start
   local objects
   objects=$(count_lines '^Object has ')
-  xdotool click 1  # a pizza on the cupboard under the crosshair
-  wait_lines '^Object has ' $((objects + 1))
+  click_to_place  # a pizza on the cupboard under the crosshair
   sleep 0.3
   grab "$E2E_TMP/closed.ppm"
   sleep 0.3
@@ -300,36 +330,32 @@ case_right_button_opens_and_closes_the_door() {
 # collider line; the counter text follows.
 case_pizzas_placed_removed_and_cleared() {
   start
-  local objects start_mask mask
+  local objects start_mask
   objects=$(count_lines '^Object has ')
-  start_mask=$(text_mask "$E2E_TMP/first.ppm")
+  sleep 0.3
+  grab "$E2E_TMP/start.ppm"
+  start_mask=$(text_mask "$E2E_TMP/start.ppm")
 
   # A click on the cupboard under the start crosshair places a pizza; a click on it takes it away.
+  click_to_place
+  until_shot "$E2E_TMP/one.ppm" \
+    '[ "$(crosshair "$E2E_TMP/one.ppm")" = red ] && [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/one.ppm")")" -ge 10 ]' \
+    "after placing a pizza the crosshair is not red or the counter did not change"
   xdotool click 1
-  wait_lines '^Object has ' $((objects + 1))
-  sleep 0.3
-  grab "$E2E_TMP/one.ppm"
-  [ "$(crosshair "$E2E_TMP/one.ppm")" = red ] || fail "the crosshair is not red over the placed pizza"
-  [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/one.ppm")")" -ge 10 ] || fail "the counter did not change"
-  xdotool click 1
-  sleep 0.5
-  grab "$E2E_TMP/none.ppm"
-  [ "$(crosshair "$E2E_TMP/none.ppm")" != red ] || fail "the second click left the pizza under the crosshair"
+  until_shot "$E2E_TMP/none.ppm" \
+    '[ "$(crosshair "$E2E_TMP/none.ppm")" != red ] && [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/none.ppm")")" -le 6 ]' \
+    "the second click did not take the pizza away (crosshair red or the counter not back to 6)"
   [ "$(count_lines '^Object has ')" -eq $((objects + 1)) ] || fail "the click on the pizza placed another"
-  mask=$(text_mask "$E2E_TMP/none.ppm")
-  [ "$(mask_distance "$start_mask" "$mask")" -le 6 ] || fail "the counter did not go back to 6 after the removal"
 
   # Down to the floor in front of the cupboards, then six pizzas side by side.
   aim_until ctrl '[ "$colour" = other ]'
   local placed=0
   while [ "$placed" -lt 6 ]; do
     aim_until a '[ "$colour" != red ]'
-    xdotool click 1
+    click_to_place
     placed=$((placed + 1))
-    wait_lines '^Object has ' $((objects + 1 + placed))
-    sleep 0.2
   done
-  grab "$E2E_TMP/six.ppm"
+  until_shot "$E2E_TMP/six.ppm" '[ "$(crosshair "$E2E_TMP/six.ppm")" = red ]' "the sixth pizza is not under the crosshair"
   local six_mask
   six_mask=$(text_mask "$E2E_TMP/six.ppm")
   [ "$(mask_distance "$start_mask" "$six_mask")" -ge 10 ] || fail "with six pizzas the counter still reads 6"
@@ -344,13 +370,10 @@ case_pizzas_placed_removed_and_cleared() {
 
   # R takes every pizza away: the counter reads 6 again, and the floor takes pizzas again.
   xdotool key r
-  sleep 0.5
-  grab "$E2E_TMP/cleared.ppm"
-  mask=$(text_mask "$E2E_TMP/cleared.ppm")
-  [ "$(mask_distance "$start_mask" "$mask")" -le 6 ] || fail "after R the counter does not read 6 again"
+  until_shot "$E2E_TMP/cleared.ppm" \
+    '[ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/cleared.ppm")")" -le 6 ]' "after R the counter does not read 6 again"
   [ "$(crosshair "$E2E_TMP/cleared.ppm")" != red ] || fail "a pizza is still under the crosshair after R"
-  xdotool click 1
-  wait_lines '^Object has ' $((objects + 8))
+  click_to_place
   quit_with_escape
 }
 
