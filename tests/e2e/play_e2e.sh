@@ -72,14 +72,15 @@ wait_lines() {
 }
 
 # until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds (the
-# frame that shows an action can come a few hundred milliseconds later on a loaded machine).
+# frame that shows an action can come a few hundred milliseconds later on a loaded machine). The
+# message is expanded at the failure, so it can describe the last picture.
 until_shot() {
   for _ in $(seq 25); do
     grab "$1"
     eval "$2" && return 0
     sleep 0.2
   done
-  fail "$3"
+  fail "$(eval "echo \"$3\"")"
 }
 
 # click_to_place: a left click that must place a pizza: its collider line appears (reading the
@@ -365,8 +366,9 @@ case_pizzas_placed_removed_and_cleared() {
   xdotool click 1
   sleep 1
   [ "$(count_lines '^Object has ')" -eq $((objects + 7)) ] || fail "a seventh pizza was placed"
-  grab "$E2E_TMP/seventh.ppm"
-  [ "$(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")")" -le 6 ] || fail "the counter changed at the seventh click"
+  until_shot "$E2E_TMP/seventh.ppm" \
+    '[ "$(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")")" -le 6 ]' \
+    'the counter changed at the seventh click ($(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")") pixels, crosshair $(crosshair "$E2E_TMP/seventh.ppm"))'
 
   # R takes every pizza away: the counter reads 6 again, and the floor takes pizzas again.
   xdotool key r
