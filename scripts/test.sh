@@ -11,7 +11,9 @@ scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
-ctest --test-dir build --output-on-failure -j2
+ctest --test-dir build --output-on-failure -j2 -LE e2e
+# The end-to-end cases one at a time on a quiet machine: they drive a real window in real time.
+ctest --test-dir build --output-on-failure -L e2e
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
 cmake --build build-asan

@@ -170,6 +170,7 @@ logged_angles() {  # "H V" as last logged
 }
 
 case_mouse_and_wheel() {
+  export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
   start
   local look before after
   look=$(directions "$START_H" "$START_V" | head -n 1)
@@ -195,15 +196,29 @@ case_mouse_and_wheel() {
     sleep 0.1
     log_camera
     read -r h1 v1 < <(logged_angles)
+    local turned=1
     if [ "$grows" = h ]; then
-      awk -v a="$h0" -v b="$h1" -v c="$v0" -v d="$v1" 'BEGIN { exit !(b > a && c == d) }' ||
-        fail "moving right turned the camera from ($h0 $v0) to ($h1 $v1)"
+      awk -v a="$h0" -v b="$h1" -v c="$v0" -v d="$v1" 'BEGIN { exit !(b > a && c == d) }' || turned=""
     else
-      awk -v a="$h0" -v b="$h1" -v c="$v0" -v d="$v1" 'BEGIN { exit !(a == b && d > c) }' ||
-        fail "moving up turned the camera from ($h0 $v0) to ($h1 $v1)"
+      awk -v a="$h0" -v b="$h1" -v c="$v0" -v d="$v1" 'BEGIN { exit !(a == b && d > c) }' || turned=""
     fi
+    [ -n "$turned" ] || skip_if_too_slow_for_mouse_look "moving ($dx $dy) turned the camera from ($h0 $v0) to ($h1 $v1)"
   done
   quit_with_escape
+}
+
+# Mouse look only turns for events less than 1/30 s apart, and the game reads its events once
+# a frame: below 30 frames a second (a loaded machine) no movement can turn it. Then the case
+# is skipped (77) instead of failed; at a proper rate the failure stands.
+skip_if_too_slow_for_mouse_look() {
+  quit_with_escape
+  local frames seconds
+  read -r frames seconds _ <"$TAVRELLE_FRAME_COUNT_FILE"
+  if awk -v f="$frames" -v s="$seconds" 'BEGIN { exit !(s > 0 && f / s < 30) }'; then
+    echo "SKIP: the game drew $frames frames in $seconds s, too few for mouse look"
+    exit 77
+  fi
+  fail "$1"
 }
 
 # The device on its own: meshes with a model matrix and a point-sampled texture, the depth
