@@ -14,8 +14,10 @@ namespace platform {
 namespace {
 
 std::map<std::string, Font*>& fontCache() {
-  static std::map<std::string, Font*> cache;  // fonts are never released
-  return cache;
+  // Fonts are never released. The cache is never destroyed either: torn down at exit it would
+  // leave every font unreachable, which the leak checker rightly reports.
+  static auto* cache = new std::map<std::string, Font*>;
+  return *cache;
 }
 
 Font* createFont(const formats::FontFile& file) {
