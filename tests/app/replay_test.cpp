@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+
+#include "app/game.h"
+#include "scene/pizzas.h"
+#include "scene/world_object.h"
 
 #include "platform/headless/replay.h"
 #include "support/replay_runner.h"
@@ -80,4 +87,46 @@ TEST(Replay, SavedScriptsReplayDeterministically) {
     options.frames = 360;
     EXPECT_EQ(runReplay(script, options).hash, runReplay(script, options).hash) << entry.path();
   }
+}
+
+// The saved scripts still reach what they were written for: a change of camera or kitchen that
+// moves their clicks elsewhere fails here instead of quietly weakening the replay check.
+TEST(Replay, SavedScriptsReachEveryFaceTheTableUndersideAndTheDoors) {
+  struct Seen {
+    std::set<std::array<int, 3>> normals;
+    bool underTable = false, sixPizzas = false, doorOpened = false, doorClosedAgain = false;
+  };
+  auto watch = [](const char* name) {
+    Seen seen;
+    ReplayOptions options;
+    options.afterFrame = [&seen](const Game& game) {
+      const Scene& scene = game.scene;
+      for (int i = 0; i < scene.pizzaCount; ++i) {
+        const WorldObject& pizza = *scene.worldObjects[kFirstPizzaSlot + i];
+        // The pizza's up axis, turned onto the surface normal.
+        const std::array<int, 3> n = {static_cast<int>(std::lround(pizza.model.at(0, 1))),
+                                      static_cast<int>(std::lround(pizza.model.at(1, 1))),
+                                      static_cast<int>(std::lround(pizza.model.at(2, 1)))};
+        seen.normals.insert(n);
+        const Vec3 p = pizza.position;
+        if (n == std::array<int, 3>{0, -1, 0} && p.y < 2 && std::fabs(p.x - 5) < 1 && std::fabs(p.z - 6.5f) < 1)
+          seen.underTable = true;
+      }
+      seen.sixPizzas |= scene.pizzaCount == kMaxPizzas;
+      const bool fridgeClosed = scene.worldObjects[0]->closed;
+      seen.doorClosedAgain |= seen.doorOpened && fridgeClosed;
+      seen.doorOpened |= !fridgeClosed;
+    };
+    runReplay(parse(readFile(std::filesystem::path(TAVRELLE_TEST_DIR) / "replays" / name)), options);
+    return seen;
+  };
+
+  const Seen surfaces = watch("surfaces.txt");
+  EXPECT_EQ(surfaces.normals.size(), 6u);
+  EXPECT_TRUE(surfaces.sixPizzas);
+  EXPECT_TRUE(surfaces.doorOpened && surfaces.doorClosedAgain);
+
+  const Seen table = watch("table.txt");
+  EXPECT_TRUE(table.underTable);
+  EXPECT_TRUE(table.doorOpened && table.doorClosedAgain);
 }

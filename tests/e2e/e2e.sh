@@ -81,6 +81,68 @@ case_rejected_shader_is_fatal() {
   game_stderr | grep -q '^Error: .*error' || fail "no 'Error: ' line with the compiler's log on standard error"
 }
 
+# Bytes written over a file of a run directory: put_bytes FILE OFFSET 'printf format'.
+put_bytes() {
+  # shellcheck disable=SC2059
+  printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+
+# Broken data through the real device: the game either runs as usual or ends with exit code 1
+# and a one-line report, never with a signal.
+case_hostile_font_glyphs_draw() {
+  start_xvfb
+  cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
+  # Every glyph of the HUD's font far outside its atlas, with NaN offsets and an infinite advance.
+  local record='\xff\x7f\x00\x80\x00\x80\xff\x7f\x00\x00\xc0\x7f\x00\x00\xc0\x7f\x00\x00\x80\x7f' i
+  for i in $(seq 224); do printf "$record"; done >"$E2E_TMP/glyphs"
+  dd if="$E2E_TMP/glyphs" of="$E2E_TMP/run/Data/Fonts/arial24.font" bs=1 seek=16 conv=notrunc status=none
+  start_game "$E2E_TMP/run"
+  wait_window
+  sleep 1
+  screenshot "$E2E_TMP/shot.png"
+  expect_textured_scene "$E2E_TMP/shot.png"
+  quit_with_escape
+}
+
+case_font_atlas_of_2_to_31_pixels_is_fatal() {
+  start_xvfb
+  cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
+  put_bytes "$E2E_TMP/run/Data/Fonts/arial24.font" 4496 '\x00\x00\x01\x00\x00\x80\x00\x00'  # 65536 x 32768
+  start_game "$E2E_TMP/run"
+  wait_exit 20
+  expect_exit_code 1
+  [ "$(game_stderr)" = "Could not open file Data/Fonts/arial24.font." ] || fail "standard error is '$(game_stderr)'"
+}
+
+# A picture in place of a program: its bytes read as name tables, or the driver refuses them.
+case_garbage_shader_container_is_fatal() {
+  start_xvfb
+  cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
+  cp "$E2E_RUN_DIR/Data/Textures/lampTexture.png" "$E2E_TMP/run/shader.frag"
+  start_game "$E2E_TMP/run"
+  wait_exit 20
+  expect_exit_code 1
+  [ "$(game_stderr | wc -l)" = 1 ] || fail "not one line on standard error: '$(game_stderr)'"
+  game_stderr | grep -qx 'Could not open file shader\.frag\.\|Error: .*' || fail "standard error is '$(game_stderr)'"
+}
+
+# Attribute location 255 and texture unit 255: the reader takes any byte, the device refuses
+# what it does not have.
+case_container_indices_past_the_device_are_fatal() {
+  start_xvfb
+  local spec file at
+  for spec in shader.vert:5 painter-text.frag:6; do
+    file=${spec%:*} at=${spec#*:}
+    rm -rf "$E2E_TMP/run"
+    cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
+    put_bytes "$E2E_TMP/run/$file" "$at" '\xff'
+    start_game "$E2E_TMP/run"
+    wait_exit 20
+    expect_exit_code 1
+    [ "$(game_stderr)" = "Error: GL_INVALID_VALUE" ] || fail "$file: standard error is '$(game_stderr)'"
+  done
+}
+
 case_command_line_is_ignored() {
   start -- --help -x 42 "two words" shader.vert ''
   sleep 1

@@ -27,6 +27,7 @@ ReplayResult runReplay(const platform::headless::InputScript& script, const Repl
     updateAndDrawFrame(*game);
     player.pushDue(game->gameTime);
     platform::processMessages();
+    if (options.afterFrame) options.afterFrame(*game);
   }
   result.closed = !game->running;
   result.hash = worldHash(*game);

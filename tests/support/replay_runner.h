@@ -1,13 +1,17 @@
 #pragma once
 // Plays an input script into a fresh game on the headless back-end with a fixed clock.
 #include <cstdint>
+#include <functional>
 
 #include "platform/headless/replay.h"
+
+struct Game;
 
 struct ReplayOptions {
   uint64_t startCounter = 1'000'000'000'000ull;  // fixes the seed: 100000 hundredths
   double frameSeconds = 1.0 / 60.0;
   int frames = 600;
+  std::function<void(const Game&)> afterFrame;  // after each frame's input, for tests that watch
 };
 
 struct ReplayResult {

@@ -14,8 +14,10 @@ namespace platform {
 namespace {
 
 std::map<std::string, Font*>& fontCache() {
-  static std::map<std::string, Font*> cache;  // fonts are never released
-  return cache;
+  // Fonts are never released. The cache is never destroyed either: torn down at exit it would
+  // leave every font unreachable, which the leak checker rightly reports.
+  static auto* cache = new std::map<std::string, Font*>;
+  return *cache;
 }
 
 Font* createFont(const formats::FontFile& file) {
@@ -71,12 +73,14 @@ bool glyphQuad(const Font& font, int code, float penX, float penY, GlyphQuad& qu
   if (index < 0 || index >= Font::kGlyphCount) return false;
   const FontGlyph& glyph = font.glyphs[index];
   if (glyph.x0 < 0) return false;
-  const int left = static_cast<int>(std::floor(penX + glyph.xoff + 0.5f));
-  const int top = static_cast<int>(std::floor(penY + glyph.yoff + 0.5f));
-  quad.left = static_cast<float>(left);
-  quad.top = static_cast<float>(top);
-  quad.right = static_cast<float>(left + (glyph.x1 - glyph.x0));
-  quad.bottom = static_cast<float>(top + (glyph.y1 - glyph.y0));
+  // Snapped to whole pixels in floating point: a font file's offsets may be huge, infinite or
+  // NaN, which no int holds. For real glyphs the sums are exact, as in integers.
+  const float left = std::floor(penX + glyph.xoff + 0.5f);
+  const float top = std::floor(penY + glyph.yoff + 0.5f);
+  quad.left = left;
+  quad.top = top;
+  quad.right = left + static_cast<float>(glyph.x1 - glyph.x0);
+  quad.bottom = top + static_cast<float>(glyph.y1 - glyph.y0);
   const float width = static_cast<float>(font.atlasWidth), height = static_cast<float>(font.atlasHeight);
   quad.s0 = glyph.x0 / width;
   quad.t0 = glyph.y0 / height;

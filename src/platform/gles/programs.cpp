@@ -159,7 +159,9 @@ void bindInputs(const GlPipeline& gl) {
     glVertexAttribPointer(input.location, input.components, input.type, input.normalized, input.stride,
                           reinterpret_cast<const void*>(static_cast<uintptr_t>(input.offset)));
     glVertexAttribDivisor(input.location, input.slot >= 1 ? 1 : 0);
-    enabled |= 1u << input.location;
+    // A container may name any location up to 255; past the mask no device has one, the calls
+    // above fail and the frame's error check reports it.
+    if (input.location < 32) enabled |= 1u << input.location;
   }
   for (GLuint location = 0; location < 32; ++location) {
     const uint32_t bit = 1u << location;

@@ -1,0 +1,523 @@
+// The whole game on broken data: one data file of the run folder replaced by a truncated, empty,
+// garbage or hostile variant. The game must either run as usual or end with the one-line report
+// "Could not open file <path>." and exit code 1: never a signal, a hang or a sanitizer report.
+// Files read at start-up are tried with the headless game; the pizza's files, read only on a
+// click, with the replay player and a script that places and removes a pizza.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formats/font_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+enum class Outcome {
+  Runs,      // exit 0, nothing on standard error
+  Rejected,  // exit 1, "Could not open file <path>." and nothing else
+  Either,    // one of the two: the reader may or may not make sense of the bytes
+};
+
+struct BadFile {
+  const char* file;
+  const char* variant;
+  std::function<Bytes(const Bytes&)> make;
+  Outcome outcome;
+};
+
+// ---- variants of any file ----
+
+Bytes empty(const Bytes&) { return {}; }
+Bytes firstHalf(const Bytes& b) { return Bytes(b.begin(), b.begin() + b.size() / 2); }
+Bytes cutTo(const Bytes& b, size_t n) { return Bytes(b.begin(), b.begin() + std::min(n, b.size())); }
+
+// Deterministic noise of the original's size.
+Bytes garbage(const Bytes& b) {
+  Bytes out(b.size() ? b.size() : 1000);
+  uint32_t x = 2463534242u;
+  for (uint8_t& byte : out) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    byte = static_cast<uint8_t>(x);
+  }
+  return out;
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+std::function<Bytes(const Bytes&)> replacedBy(std::string s) {
+  return [s](const Bytes&) { return text(s); };
+}
+std::function<Bytes(const Bytes&)> appended(std::string s) {
+  return [s](const Bytes& b) {
+    Bytes out = b;
+    out.insert(out.end(), s.begin(), s.end());
+    return out;
+  };
+}
+
+// ---- OBJ text ----
+
+std::string repeated(const std::string& line, int times) {
+  std::string out;
+  out.reserve(line.size() * times);
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+const std::string kHugeIndices =
+    "f 2147483648 1 2\nf 4294967297 1 2\nf 99999999999999999999999 1 2\nf 1 2 0x7fffffff\nf 1 2 3 2147483647\n";
+const std::string kNegativeIndices = "f -1 -2 -3\nf 1 -1 2\nf -2147483648 1 2\nf 1/-1/-1 2/-1 3//-1\n";
+const std::string kZeroIndices = "f 0 0 0\nf 1/0/0 2/0/0 3/0/0\nf 1 2 3 0\n";
+const std::string kAttributeIndices = "f 1/999999/999999 2/4294967296/1 3/0x7fffffff/0x7fffffff\n";
+const std::string kFunnyNumbers =
+    "v nan inf -inf\nv 1e39 -1e39 1e308\nv 1e-50 0x1p4 .\nv - + e5\nvt nan 1e39\nvn inf -inf nan\n"
+    "v 340282366920938463463374607431768211456 1 1\nf -3 -2 -1\n";
+const std::string kManyCorners = "f 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\nf 1\nf\nf 1 2\n";
+constexpr char kOddLines[] = "v 1\t2\r3\n\0\0\0v\0 1 2 3\nf\t1 2 3\r\n \n\n\n#\n";
+const std::string kOddBytes(kOddLines, sizeof kOddLines - 1);  // with its NUL bytes
+
+// Collider boxes: one group of vertices per box, groups ended by "s" lines.
+std::string boxGroup(const std::string& a, const std::string& b) { return "v " + a + "\nv " + b + "\ns 1\n"; }
+
+std::vector<BadFile> objCases(const char* file, bool collider) {
+  std::vector<BadFile> cases = {
+      {file, "empty", empty, Outcome::Runs},
+      {file, "first_half", firstHalf, Outcome::Runs},
+      {file, "cut_mid_number", [](const Bytes& b) { return cutTo(b, 12); }, Outcome::Runs},
+      {file, "garbage", garbage, Outcome::Runs},
+      {file, "huge_indices", appended(kHugeIndices), Outcome::Runs},
+      {file, "negative_indices", appended(kNegativeIndices), Outcome::Runs},
+      {file, "zero_indices", appended(kZeroIndices), Outcome::Runs},
+      {file, "attribute_indices_out_of_range", appended(kAttributeIndices), Outcome::Runs},
+      {file, "nan_and_huge_numbers", appended(kFunnyNumbers), Outcome::Runs},
+      {file, "many_corners", appended(kManyCorners), Outcome::Runs},
+      {file, "nul_tab_and_cr", appended(kOddBytes), Outcome::Runs},
+      {file, "one_long_line_without_feed", appended("v " + std::string(1 << 20, '9')), Outcome::Runs},
+      {file, "faces_only", replacedBy(repeated("f 1 2 3\n", 1000)), Outcome::Runs},
+      // Counts far past the real files': every line a vertex or a triangle.
+      {file, "huge_counts", appended(repeated("v 1 2 3\n", 200000) + repeated("f 1 2 3 4\nf -1 1 200000\n", 200000)),
+       Outcome::Runs},
+  };
+  if (collider) {
+    const std::vector<BadFile> boxes = {
+        {file, "nan_box", replacedBy(boxGroup("nan nan nan", "nan nan nan")), Outcome::Runs},
+        {file, "infinite_box", replacedBy(boxGroup("-1e39 -1e39 -1e39", "1e39 1e39 1e39")), Outcome::Runs},
+        {file, "box_around_everything", replacedBy(boxGroup("-1e30 -1e30 -1e30", "1e30 1e30 1e30")), Outcome::Runs},
+        {file, "flat_box_on_the_camera", replacedBy(boxGroup("-100 0 -100", "100 0 100")), Outcome::Runs},
+        {file, "inside_out_box", replacedBy(boxGroup("1 1 1", "1 1 1") + "v 5 5 5\n"), Outcome::Runs},
+        {file, "groups_without_vertices", replacedBy(repeated("s 1\n", 100) + "s"), Outcome::Runs},
+        {file, "hundred_boxes", replacedBy(repeated(boxGroup("0 0 0", "1 1 1"), 100)), Outcome::Runs},
+        {file, "vertex_without_numbers", replacedBy("v\nv\ns\n"), Outcome::Runs},
+    };
+    cases.insert(cases.end(), boxes.begin(), boxes.end());
+  }
+  return cases;
+}
+
+// ---- PNG ----
+
+uint32_t crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+uint32_t bigEndian(const Bytes& b, size_t at) {
+  return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
+         static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3];
+}
+void putBigEndian(Bytes& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+}
+
+// Offset of the first chunk of that type (its length field); the file's size when there is none.
+size_t chunkAt(const Bytes& png, const char* type) {
+  for (size_t at = 8; at + 12 <= png.size(); at += 12 + bigEndian(png, at))
+    if (std::memcmp(&png[at + 4], type, 4) == 0) return at;
+  return png.size();
+}
+
+void fixCrc(Bytes& png, size_t chunk) {
+  const uint32_t length = bigEndian(png, chunk);
+  putBigEndian(png, chunk + 8 + length, crc32(&png[chunk + 4], 4 + length));
+}
+
+// The header with other fields; the checksum made right again, so only the values are wrong.
+std::function<Bytes(const Bytes&)> header(uint32_t width, uint32_t height, int depth = -1, int colour = -1) {
+  return [=](const Bytes& original) {
+    Bytes png = original;
+    const size_t ihdr = chunkAt(png, "IHDR");
+    putBigEndian(png, ihdr + 8, width);
+    putBigEndian(png, ihdr + 12, height);
+    if (depth >= 0) png[ihdr + 16] = static_cast<uint8_t>(depth);
+    if (colour >= 0) png[ihdr + 17] = static_cast<uint8_t>(colour);
+    fixCrc(png, ihdr);
+    return png;
+  };
+}
+
+Bytes originalSize(const Bytes& png) {
+  const size_t ihdr = chunkAt(png, "IHDR");
+  return {png[ihdr + 8], png[ihdr + 9], png[ihdr + 10], png[ihdr + 11],
+          png[ihdr + 12], png[ihdr + 13], png[ihdr + 14], png[ihdr + 15]};
+}
+
+Bytes badCrc(const Bytes& original) {
+  Bytes png = original;
+  const size_t ihdr = chunkAt(png, "IHDR");
+  png[ihdr + 8 + 13] ^= 0xFF;
+  return png;
+}
+
+// The zlib stream of the first IDAT spoiled at `offset` (bytes into the stream), checksum fixed.
+std::function<Bytes(const Bytes&)> spoiledZlib(size_t offset, uint8_t mask) {
+  return [=](const Bytes& original) {
+    Bytes png = original;
+    const size_t idat = chunkAt(png, "IDAT");
+    const uint32_t length = bigEndian(png, idat);
+    for (size_t i = offset; i < length && i < offset + 16; ++i) png[idat + 8 + i] ^= mask;
+    fixCrc(png, idat);
+    return png;
+  };
+}
+
+Bytes hugeChunkLength(const Bytes& original) {
+  Bytes png = original;
+  putBigEndian(png, chunkAt(png, "IDAT"), 0x7FFFFFFFu);
+  return png;
+}
+
+Bytes signatureOnly(const Bytes& png) { return cutTo(png, 8); }
+Bytes headerOnly(const Bytes& png) { return cutTo(png, chunkAt(png, "IDAT")); }
+
+std::vector<BadFile> pngCases(const char* file) {
+  return {
+      {file, "empty", empty, Outcome::Rejected},
+      {file, "signature_only", signatureOnly, Outcome::Rejected},
+      {file, "header_only", headerOnly, Outcome::Rejected},
+      {file, "first_half", firstHalf, Outcome::Rejected},
+      {file, "garbage", garbage, Outcome::Rejected},
+      {file, "huge_dimensions", header(0x7FFFFFFFu, 0x7FFFFFFFu), Outcome::Rejected},
+      {file, "dimensions_past_2_to_31", header(0x80000000u, 0xFFFFFFFFu), Outcome::Rejected},
+      {file, "hundred_thousand_square", header(100000, 100000), Outcome::Rejected},
+      {file, "largest_accepted_size_without_pixels", header(8192, 8192), Outcome::Rejected},
+      {file, "zero_width", header(0, 64), Outcome::Rejected},
+      {file, "sixteen_bit_claim",
+       [](const Bytes& b) {
+         const Bytes s = originalSize(b);
+         return header(bigEndian(s, 0), bigEndian(s, 4), 16)(b);
+       },
+       Outcome::Rejected},
+      {file, "palette_without_palette",
+       [](const Bytes& b) {
+         const Bytes s = originalSize(b);
+         return header(bigEndian(s, 0), bigEndian(s, 4), 8, 3)(b);
+       },
+       Outcome::Rejected},
+      {file, "bad_crc", badCrc, Outcome::Either},
+      {file, "bad_zlib_header", spoiledZlib(0, 0xFF), Outcome::Rejected},
+      {file, "bad_zlib_stream", spoiledZlib(40, 0x5A), Outcome::Either},
+      {file, "chunk_length_past_the_end", hugeChunkLength, Outcome::Rejected},
+  };
+}
+
+// ---- font file ----
+
+constexpr size_t kAtlasSizeAt = formats::kFontHeaderBytes - 8;
+
+void putInt32(Bytes& b, size_t at, int32_t value) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+int32_t int32At(const Bytes& b, size_t at) {
+  return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+std::function<Bytes(const Bytes&)> atlas(int32_t width, int32_t height) {
+  return [=](const Bytes& original) {
+    Bytes font = original;
+    putInt32(font, kAtlasSizeAt, width);
+    putInt32(font, kAtlasSizeAt + 4, height);
+    return font;
+  };
+}
+
+// One pixel row more than the file holds.
+Bytes atlasLargerThanTheFile(const Bytes& font) {
+  const int32_t width = int32At(font, kAtlasSizeAt), height = int32At(font, kAtlasSizeAt + 4);
+  return atlas(width, height + 1)(font);
+}
+
+// Every glyph record rewritten by `write(record bytes)`.
+std::function<Bytes(const Bytes&)> glyphs(std::function<void(uint8_t*)> write) {
+  return [=](const Bytes& original) {
+    Bytes font = original;
+    for (int i = 0; i < formats::kFontGlyphCount; ++i) write(&font[16 + i * formats::kFontGlyphRecordBytes]);
+    return font;
+  };
+}
+
+void putFloat(uint8_t* p, float value) { std::memcpy(p, &value, 4); }  // little-endian machine
+void putInt16(uint8_t* p, int value) {
+  p[0] = static_cast<uint8_t>(value);
+  p[1] = static_cast<uint8_t>(value >> 8);
+}
+
+std::vector<BadFile> fontCases(const char* file) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  return {
+      {file, "empty", empty, Outcome::Rejected},
+      {file, "header_cut", [](const Bytes& b) { return cutTo(b, 4000); }, Outcome::Rejected},
+      {file, "pixels_cut", [](const Bytes& b) { return cutTo(b, b.size() - 100); }, Outcome::Rejected},
+      {file, "garbage", garbage, Outcome::Rejected},
+      {file, "atlas_larger_than_the_file", atlasLargerThanTheFile, Outcome::Rejected},
+      {file, "atlas_of_2_to_31_pixels", atlas(65536, 32768), Outcome::Rejected},
+      {file, "atlas_of_2_to_62_pixels", atlas(0x7FFFFFFF, 0x7FFFFFFF), Outcome::Rejected},
+      {file, "atlas_one_pixel_high_and_2_to_30_wide", atlas(1 << 30, 1), Outcome::Rejected},
+      {file, "negative_atlas", atlas(-256, 256), Outcome::Rejected},
+      {file, "zero_atlas", atlas(0, 0), Outcome::Rejected},
+      {file, "atlas_smaller_than_stored", atlas(1, 1), Outcome::Runs},
+      {file, "glyphs_outside_the_atlas",
+       glyphs([](uint8_t* g) {
+         putInt16(g, 32767);
+         putInt16(g + 2, -32768);
+         putInt16(g + 4, -32768);
+         putInt16(g + 6, 32767);
+       }),
+       Outcome::Runs},
+      {file, "nan_glyph_offsets", glyphs([=](uint8_t* g) { putFloat(g + 8, nan), putFloat(g + 12, nan), putFloat(g + 16, nan); }),
+       Outcome::Runs},
+      {file, "infinite_glyph_offsets",
+       glyphs([=](uint8_t* g) { putFloat(g + 8, -inf), putFloat(g + 12, inf), putFloat(g + 16, inf); }), Outcome::Runs},
+      {file, "huge_glyph_offsets",
+       glyphs([](uint8_t* g) {
+         putInt16(g, 0), putInt16(g + 4, -32768);
+         putFloat(g + 8, -3e38f), putFloat(g + 12, 3e38f), putFloat(g + 16, 1e38f);
+       }),
+       Outcome::Runs},
+      {file, "huge_baseline", [](const Bytes& b) {
+         Bytes font = b;
+         putInt32(font, 4, 0x7FFFFFFF);
+         return font;
+       },
+       Outcome::Runs},
+  };
+}
+
+// ---- shader container ----
+
+Bytes unterminatedName(const Bytes&) {
+  Bytes out = {1};
+  out.insert(out.end(), 300, 'a');
+  return out;
+}
+
+// A full table of names that stops short.
+Bytes hugeCounts(const Bytes&) { return text(std::string("\xff" "pos\0\x01" "uv\0\x02", 11)); }
+
+Bytes allIndices255(const Bytes& original) {
+  // Walks the three tables of the original and sets every index, unit, offset and size to 255.
+  Bytes out = original;
+  size_t pos = 0;
+  for (int table = 0; table < 3; ++table) {
+    const int count = out.at(pos++);
+    for (int i = 0; i < count; ++i) {
+      while (out.at(pos) != 0) ++pos;
+      ++pos;
+      out.at(pos++) = 255;
+      if (table == 2) out.at(pos++) = 255;
+    }
+  }
+  return out;
+}
+
+// The tables kept, the program replaced.
+std::function<Bytes(const Bytes&)> program(std::string source) {
+  return [source](const Bytes& original) {
+    Bytes out = original;
+    size_t pos = 0;
+    for (int table = 0; table < 3; ++table) {
+      const int count = out.at(pos++);
+      for (int i = 0; i < count; ++i) {
+        while (out.at(pos) != 0) ++pos;
+        pos += table == 2 ? 3 : 2;
+      }
+    }
+    out.resize(pos);
+    out.insert(out.end(), source.begin(), source.end());
+    return out;
+  };
+}
+
+std::vector<BadFile> containerCases(const char* file) {
+  return {
+      {file, "empty", empty, Outcome::Rejected},
+      {file, "cut_in_the_tables", [](const Bytes& b) { return cutTo(b, 3); }, Outcome::Rejected},
+      {file, "garbage", garbage, Outcome::Either},
+      {file, "unterminated_name", unterminatedName, Outcome::Rejected},
+      {file, "huge_counts", hugeCounts, Outcome::Rejected},
+      {file, "every_index_255", allIndices255, Outcome::Runs},
+      // The headless device compiles nothing: only the real one can refuse the program.
+      {file, "garbage_program", program("\x01\xff this is not a program {{{"), Outcome::Runs},
+      {file, "no_program", program(""), Outcome::Runs},
+  };
+}
+
+std::vector<BadFile> allCases() {
+  std::vector<BadFile> cases;
+  auto add = [&](std::vector<BadFile> more) { cases.insert(cases.end(), more.begin(), more.end()); };
+  add(objCases("Data/Meshes/room_floor.obj", false));
+  add(objCases("Data/Meshes/cupboard.obj", false));
+  add(objCases("Data/Meshes/ant_body.obj", false));
+  add(objCases("Data/Meshes/pizza.obj", false));
+  add(objCases("Data/Meshes/room_floor_collider.obj", true));
+  add(objCases("Data/Meshes/table_collider.obj", true));
+  add(objCases("Data/Meshes/fridge_door_collider.obj", true));
+  add(objCases("Data/Meshes/pizza_collider.obj", true));
+  add(objCases("Data/Meshes/fridge_trigger.obj", true));
+  add(pngCases("Data/Textures/marble_tile.png"));
+  add(pngCases("Data/Textures/black.png"));
+  add(pngCases("Data/Textures/pizza.png"));
+  add(fontCases("Data/Fonts/arial24.font"));
+  add(fontCases("Data/Fonts/arial14.font"));
+  add(containerCases("shader.vert"));
+  add(containerCases("shader.frag"));
+  add(containerCases("painter-text.frag"));
+  return cases;
+}
+
+bool readOnClick(const std::string& file) { return file.find("/pizza") != std::string::npos; }
+
+// ---- running the game ----
+
+struct GameRun {
+  int exitCode = -1;  // 128 + signal for a signal, -1 for a hang
+  std::string errors;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Bytes readBytes(const fs::path& path) {
+  const std::string s = readFile(path);
+  return Bytes(s.begin(), s.end());
+}
+
+// Runs `program` in `folder`, stdout dropped, stderr kept; killed after `limit`.
+GameRun runIn(const fs::path& folder, const std::vector<std::string>& command, std::chrono::seconds limit) {
+  const fs::path errorsFile = folder / "stderr.txt";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(errors, STDERR_FILENO);
+    dup2(null, STDOUT_FILENO);
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("TAVRELLE_HEADLESS_FRAMES", "30", 1);
+    std::vector<char*> argv;
+    for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  GameRun run;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    if (waitpid(child, &status, WNOHANG) == child) {
+      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  run.errors = readFile(errorsFile);
+  fs::remove(errorsFile);
+  return run;
+}
+
+// A run folder of its own: hard links to the built one, so a case costs no copying; the file
+// under test is unlinked before it is written, which leaves the built one alone.
+class BadDataTest : public testing::TestWithParam<BadFile> {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(TAVRELLE_RUN_DIR) / "Data" / "Meshes" / "room_floor.obj"))
+      GTEST_SKIP() << "the run folder has no kitchen data yet";
+    char pattern[] = "/tmp/tavrelle_bad_data_XXXXXX";
+    scratch_ = mkdtemp(pattern);
+    folder_ = scratch_ / "run";
+    fs::copy(TAVRELLE_RUN_DIR, folder_, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  }
+  void TearDown() override {
+    if (!scratch_.empty()) fs::remove_all(scratch_);
+  }
+
+  fs::path scratch_, folder_;
+};
+
+TEST_P(BadDataTest, RunsOrEndsWithACleanReport) {
+  const BadFile& bad = GetParam();
+  const fs::path target = folder_ / bad.file;
+  const Bytes variant = bad.make(readBytes(target));
+  fs::remove(target);
+  std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(variant.data()), variant.size());
+
+  std::vector<std::string> command = {TAVRELLE_HEADLESS_BINARY};
+  if (readOnClick(bad.file)) {
+    // Place a pizza on what the camera faces, look at it, take it away, place another, R.
+    std::ofstream(scratch_ / "script.txt") << "0.10 press 0\n0.20 press 0\n0.30 press 0\n0.40 keydown R\n"
+                                              "0.45 keyup R\n0.50 press 0\n";
+    command = {TAVRELLE_REPLAY_BINARY, "40", (scratch_ / "script.txt").string()};
+  }
+  const GameRun run = runIn(folder_, command, std::chrono::seconds(120));
+
+  ASSERT_NE(run.exitCode, -1) << "no end within 120 s";
+  ASSERT_LT(run.exitCode, 128) << "killed by signal " << run.exitCode - 128 << "\n" << run.errors;
+  const std::string report = std::string("Could not open file ") + bad.file + ".\n";
+  const bool ran = run.exitCode == 0 && run.errors.empty();
+  const bool rejected = run.exitCode == 1 && run.errors == report;
+  switch (bad.outcome) {
+    case Outcome::Runs: EXPECT_TRUE(ran) << "exit code " << run.exitCode << "\n" << run.errors; break;
+    case Outcome::Rejected: EXPECT_TRUE(rejected) << "exit code " << run.exitCode << "\n" << run.errors; break;
+    case Outcome::Either: EXPECT_TRUE(ran || rejected) << "exit code " << run.exitCode << "\n" << run.errors; break;
+  }
+}
+
+std::string caseName(const testing::TestParamInfo<BadFile>& info) {
+  std::string name = fs::path(info.param.file).filename().string() + "_" + info.param.variant;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfFile, BadDataTest, testing::ValuesIn(allCases()), caseName);
+
+}  // namespace
