@@ -20,6 +20,13 @@ struct HeldKeys {
 };
 
 struct Game {
+  Game() = default;
+  // The game's own Game lives until the process ends; tests and tools that build many games
+  // release each one's kitchen, colony, pipelines and painter here.
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
   // Camera
   Vec3 cameraPos{-5.5f, 6.0f, 10.0f};
   float horizontalAngle = -3.8955750465393066f;

@@ -36,7 +36,7 @@ int main() {  // the command line is ignored
   platform::audioInit();
   platform::audioStart();
 
-  Game* game = new Game;  // lives until the process ends
+  static Game* game = new Game;  // lives until the process ends, reachable to the end
   initGame(*game);
   startClock(*game);
   registerInputCallbacks(*game);

@@ -61,3 +61,11 @@ void updateColony(Colony& colony, const Scene& scene, platform::Random& random, 
   if (colony.respawnCounter % kRespawnInterval == 0 && !colony.ants.empty()) respawnOne(colony, random);
   for (Ant& ant : colony.ants) updateAnt(ant, colony, scene, dt);
 }
+
+void releaseColony(Colony& colony) {
+  delete colony.antBody;
+  delete colony.antLeg;
+  delete colony.antInstances;
+  colony.antBody = colony.antLeg = nullptr;
+  colony.antInstances = nullptr;
+}

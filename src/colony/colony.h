@@ -42,6 +42,8 @@ struct Colony {
 // After the random generator has been seeded: the field's draws first, then two per ant.
 void setUpColony(Colony& colony, platform::Random& random, int antCount = kAntCount);
 void updateColony(Colony& colony, const Scene& scene, platform::Random& random, float dt);
+// Releases the meshes and the instance buffer (tests and tools that build many colonies).
+void releaseColony(Colony& colony);
 void drawColony(Colony& colony, int textureUnit);
 
 // One ant's frame (steering and movement, death); exposed for tests.

@@ -73,6 +73,9 @@ struct Pipeline {
   void compile();
 };
 
+// Releases a compiled pipeline together with its programs (which no other pipeline may share).
+void destroyPipeline(Pipeline* pipeline);
+
 ConstantLocation getConstantLocation(const Pipeline& pipeline, const char* name);
 int getTextureUnit(const Pipeline& pipeline, const char* name);  // vertex first, then fragment; -1
 void setPipeline(Pipeline* pipeline);

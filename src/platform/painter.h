@@ -18,6 +18,7 @@ class Painter {
   // Reads the eight "painter-*.vert/.frag" containers; a missing one ends the program with
   // "Could not open file %s.".
   Painter();
+  ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 

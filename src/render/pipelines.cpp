@@ -51,6 +51,13 @@ void createPipelines(RenderPipelines& pipelines) {
   pipelines.mesh.M = platform::getConstantLocation(*mesh, "M");
 }
 
+void releasePipelines(RenderPipelines& pipelines) {
+  platform::destroyPipeline(pipelines.ant.pipeline);
+  platform::destroyPipeline(pipelines.mesh.pipeline);
+  pipelines.ant = AntPipeline{};
+  pipelines.mesh = MeshPipeline{};
+}
+
 void setMeshTextureSampling(int unit) {
   platform::TextureSampling sampling;
   sampling.minification = platform::TextureFilter::Linear;

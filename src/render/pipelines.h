@@ -25,5 +25,7 @@ struct RenderPipelines {
 
 // "shader.vert"/"shader.frag" -> ant pipeline, then "shader2.vert"/"shader2.frag" -> mesh pipeline.
 void createPipelines(RenderPipelines& pipelines);
+// Releases both pipelines with their programs.
+void releasePipelines(RenderPipelines& pipelines);
 // Linear filtering and mip levels, repeat addressing.
 void setMeshTextureSampling(int unit);

@@ -152,3 +152,16 @@ void buildKitchen(Scene& scene, const platform::VertexStructure& meshVertexStruc
   scene.worldObjects[kFirstPizzaSlot] = nullptr;
   scene.pickedObject = nullptr;
 }
+
+void releaseKitchen(Scene& scene) {
+  for (WorldObject*& object : scene.worldObjects) {
+    delete object;
+    object = nullptr;
+  }
+  for (MeshObject*& piece : scene.roomPieces) {
+    delete piece;
+    piece = nullptr;
+  }
+  scene.pizzaCount = 0;
+  scene.pickedObject = nullptr;
+}

@@ -30,3 +30,6 @@ PickResult pickRay(const Scene& scene, Vec3 origin, Vec3 direction);
 
 // Builds the room and the 21 kitchen objects in their creation order.
 void buildKitchen(Scene& scene, const platform::VertexStructure& meshVertexStructure);
+// Releases every room piece and world object, pizzas included. The game itself never does:
+// its kitchen lives until the process ends; tests and tools that build many games do.
+void releaseKitchen(Scene& scene);

@@ -7,6 +7,8 @@ namespace platform::device {
 
 uintptr_t createProgram(const Shader& shader);        // fatal when the device rejects it
 uintptr_t compilePipeline(const Pipeline& pipeline);  // fatal when the device rejects it
+void destroyProgram(uintptr_t device);
+void destroyPipeline(uintptr_t device);
 void setPipeline(const Pipeline* pipeline);
 
 uintptr_t createVertexBuffer(const VertexBuffer& buffer, bool perInstance);

@@ -74,6 +74,19 @@ void Pipeline::compile() {
   device = device::compilePipeline(*this);
 }
 
+void destroyPipeline(Pipeline* pipeline) {
+  if (!pipeline) return;
+  if (gCurrentPipeline == pipeline) setPipeline(nullptr);
+  device::destroyPipeline(pipeline->device);
+  for (int stage = 0; stage < kStageCount; ++stage) {
+    Shader* program = pipeline->shader(static_cast<Stage>(stage));
+    if (!program) continue;
+    device::destroyProgram(program->device);
+    delete program;
+  }
+  delete pipeline;
+}
+
 ConstantLocation getConstantLocation(const Pipeline& pipeline, const char* name) {
   ConstantLocation location;
   for (int stage = 0; stage < kStageCount; ++stage) {

@@ -111,6 +111,12 @@ class QuadBatcher {
       : program_(buildProgram(programName, texturedStructure())),
         vertices_(kQuadCapacity * 4, texturedStructure()),
         indices_(quadIndices(kQuadCapacity)) {}
+  ~QuadBatcher() {
+    destroyPipeline(program_.pipeline);
+    delete indices_;
+  }
+  QuadBatcher(const QuadBatcher&) = delete;
+  QuadBatcher& operator=(const QuadBatcher&) = delete;
 
   bool empty() const { return count_ == 0; }
   bool full() const { return count_ + 1 >= kQuadCapacity; }
@@ -151,6 +157,13 @@ class ColoredBatcher {
         rectIndices_(quadIndices(kQuadCapacity)),
         triangleVertices_(kTriangleCapacity * 3, coloredStructure()),
         triangleIndices_(sequentialIndices(kTriangleCapacity * 3)) {}
+  ~ColoredBatcher() {
+    destroyPipeline(program_.pipeline);
+    delete rectIndices_;
+    delete triangleIndices_;
+  }
+  ColoredBatcher(const ColoredBatcher&) = delete;
+  ColoredBatcher& operator=(const ColoredBatcher&) = delete;
 
   bool empty() const { return rects_ == 0 && triangles_ == 0; }
 
@@ -209,6 +222,13 @@ Painter::Painter()
       text_(new QuadBatcher("painter-text")),
       video_(new QuadBatcher("painter-video")) {
   begin();
+}
+
+Painter::~Painter() {
+  delete image_;
+  delete colored_;
+  delete text_;
+  delete video_;
 }
 
 // Orthographic, x 0..width to -1..1, y 0..height downwards to 1..-1, z from near 0.1 to far

@@ -219,6 +219,21 @@ uintptr_t compilePipeline(const Pipeline& pipeline) {
   return reinterpret_cast<uintptr_t>(gl);
 }
 
+void destroyProgram(uintptr_t device) {
+  if (device) glDeleteShader(static_cast<GLuint>(device));
+}
+
+void destroyPipeline(uintptr_t device) {
+  GlPipeline* gl = reinterpret_cast<GlPipeline*>(device);
+  if (!gl) return;
+  if (gles::gCurrent == gl) gles::gCurrent = nullptr;
+  if (gles::gInputsOf == gl) gles::gInputsOf = nullptr;
+  for (GLuint buffer : gl->constants)
+    if (buffer) glDeleteBuffers(1, &buffer);
+  glDeleteProgram(gl->program);
+  delete gl;
+}
+
 void setPipeline(const Pipeline* pipeline) {
   gles::gCurrent = pipeline ? reinterpret_cast<const GlPipeline*>(pipeline->device) : nullptr;
   glUseProgram(gles::gCurrent ? gles::gCurrent->program : 0);

@@ -43,6 +43,9 @@ uintptr_t compilePipeline(const Pipeline&) {
   return gNextHandle++;
 }
 
+void destroyProgram(uintptr_t) { --gRecorder.liveShaders; }
+void destroyPipeline(uintptr_t) { --gRecorder.livePipelines; }
+
 void setPipeline(const Pipeline* pipeline) { gRecorder.currentPipeline = pipeline; }
 
 uintptr_t createVertexBuffer(const VertexBuffer&, bool) {
