@@ -8,6 +8,7 @@ struct ReplayOptions {
   uint64_t startCounter = 1'000'000'000'000ull;  // fixes the seed: 100000 hundredths
   double frameSeconds = 1.0 / 60.0;
   int frames = 600;
+  bool scanEveryBox = false;  // the colony probes by scanning every box instead of its index
 };
 
 struct ReplayResult {
