@@ -197,7 +197,7 @@ BENCHMARK(BM_ColonyUpdate)
     ->Args({50000, 1, 0})
     ->Args({100000, 1, 0})
     ->Args({500, 1, 1})
-    ->Args({100000, 1, 1})
+    ->Args({5000, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ColonyDraw(benchmark::State& state) {
