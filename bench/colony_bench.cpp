@@ -175,17 +175,30 @@ void BM_ColonyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColonyFrame)->Args({500, 1})->Args({500, 0})->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// The colony update alone: respawn, death checks, probes, steering, trails. range(2): 1 probes
+// by scanning every box (the reference the box index replaced), 0 through the index.
 void BM_ColonyUpdate(benchmark::State& state) {
   std::unique_ptr<ColonyFixture> fixture;
   if (!makeFixture(state, fixture)) return;
+  fixture->colony.scanEveryBox = state.range(2) != 0;
   const uint64_t before = allocationCount();
   for (auto _ : state) {
     updateColony(fixture->colony, *fixture->scene, fixture->random, 1.0f / 60.0f);
     fixture->rewindEvery300(state);
   }
   reportAllocations(state, before);
+  state.counters["per_ant"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["dead"] = fixture->colony.deadAntCount;
 }
-BENCHMARK(BM_ColonyUpdate)->Args({500, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColonyUpdate)
+    ->Args({500, 1, 0})
+    ->Args({5000, 1, 0})
+    ->Args({50000, 1, 0})
+    ->Args({100000, 1, 0})
+    ->Args({500, 1, 1})
+    ->Args({5000, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ColonyDraw(benchmark::State& state) {
   std::unique_ptr<ColonyFixture> fixture;

@@ -1,6 +1,8 @@
 // CPU work of one whole frame on the headless back-end: kitchen, 500 ants, six pizzas, HUD.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -15,6 +17,13 @@
 namespace {
 
 void quietLog(void*, const char*) {}
+
+// The calling thread's CPU time: the frame's own work, whatever else the machine runs.
+double threadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 std::unique_ptr<Game> startFullGame() {
   platform::setLogSink(&quietLog, nullptr);
@@ -32,8 +41,9 @@ std::unique_ptr<Game> startFullGame() {
 void BM_Frame(benchmark::State& state) {
   std::unique_ptr<Game> game = startFullGame();
   constexpr int kFrames = 10000;
-  std::vector<double> milliseconds;
+  std::vector<double> milliseconds, cpuMilliseconds;
   milliseconds.reserve(kFrames);
+  cpuMilliseconds.reserve(kFrames);
   for (int i = 0; i < 120; ++i) {  // warm-up: the recorder's vectors reach their size
     platform::headless::advanceSeconds(1.0 / 60.0);
     updateAndDrawFrame(*game);
@@ -41,18 +51,24 @@ void BM_Frame(benchmark::State& state) {
   uint64_t allocations = 0;
   for (auto _ : state) {
     milliseconds.clear();
+    cpuMilliseconds.clear();
     const uint64_t before = allocationCount();
     for (int i = 0; i < kFrames; ++i) {
       platform::headless::advanceSeconds(1.0 / 60.0);
+      const double cpuStart = threadMilliseconds();
       const auto start = std::chrono::steady_clock::now();
       updateAndDrawFrame(*game);
       milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      cpuMilliseconds.push_back(threadMilliseconds() - cpuStart);
     }
     allocations = allocationCount() - before;
   }
   std::sort(milliseconds.begin(), milliseconds.end());
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  std::sort(cpuMilliseconds.begin(), cpuMilliseconds.end());
+  state.counters["median_cpu_ms"] = cpuMilliseconds[cpuMilliseconds.size() / 2];
+  state.counters["p99_cpu_ms"] = cpuMilliseconds[cpuMilliseconds.size() * 99 / 100];
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
   platform::setLogSink(nullptr, nullptr);
 }

@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libepoxy-dev libstb-dev libfreetype-dev fonts-liberation glslang-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2
-  xvfb xdotool x11-utils libx11-dev imagemagick
+  xvfb xdotool x11-utils libx11-dev imagemagick time
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,6 +1,9 @@
 // Entry point: window, audio, game start-up, then the loop until Escape or the window closes.
 #include <malloc.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/game.h"
 #include "platform/audio.h"
 #include "platform/window.h"
@@ -38,6 +41,12 @@ int main() {  // the command line is ignored
 
   static Game* game = new Game;  // lives until the process ends, reachable to the end
   initGame(*game);
+#ifdef TAVRELLE_UNPACED
+  // The rendering benchmark's build only: TAVRELLE_BENCH_CAMERA="x y z horizontal vertical".
+  if (const char* camera = std::getenv("TAVRELLE_BENCH_CAMERA"))
+    std::sscanf(camera, "%f %f %f %f %f", &game->cameraPos.x, &game->cameraPos.y, &game->cameraPos.z,
+                &game->horizontalAngle, &game->verticalAngle);
+#endif
   startClock(*game);
   registerInputCallbacks(*game);
   platform::lockMouse();

@@ -23,8 +23,8 @@ bool antInTrigger(const Ant& ant, const Scene& scene) {
   return false;
 }
 
-bool antDies(Ant& ant, Colony& colony, const Scene& scene, float dt) {
-  if (!antInTrigger(ant, scene)) return false;  // leaving a trigger never resets the timer
+bool antDies(Ant& ant, Colony& colony, bool inDeadlyTrigger, float dt) {
+  if (!inDeadlyTrigger) return false;  // leaving a trigger never resets the timer
   ant.deathTimer += dt;
   if (!(ant.deathTimer > kDeadlyTime)) return false;
   colony.deadAntCount += 1;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "colony/ant_death.h"
+#include "colony/box_index.h"
 #include "colony/colony.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
@@ -28,31 +29,49 @@ void enterMode(Ant& ant, AntMode mode, Vec3 forward, Vec3 up, const Mat4& orient
   ant.mode = mode;
 }
 
+// The probes by scanning every box of the scene, as the reference.
+struct ScanProbes {
+  const Scene& scene;
+  bool touches(const Ant& ant, Vec3 direction) const { return antTouches(ant, scene, direction); }
+  bool inTrigger(const Ant& ant) const { return antInTrigger(ant, scene); }
+};
+
+// The same answers from the grids of the colony's box index.
+struct IndexedProbes {
+  const BoxIndex& index;
+  bool touches(const Ant& ant, Vec3 direction) const {
+    if (ant.position.y + 0.5f * direction.y <= kFloorPlane) return true;
+    return index.touches(ant.position + direction);
+  }
+  bool inTrigger(const Ant& ant) const { return index.inClosedTrigger(ant.position); }
+};
+
 // At most one change per frame; returns true when the mode changed.
-bool changeMode(Ant& ant, const Scene& scene) {
+template <class Probes>
+bool changeMode(Ant& ant, const Probes& probes) {
   switch (ant.mode) {
     case AntMode::Walking:
-      if (antTouches(ant, scene, {0, 0, 1})) {
+      if (probes.touches(ant, {0, 0, 1})) {
         enterMode(ant, AntMode::Climbing, {0, 1, 0}, {0, 0, -1}, Mat4::rotationX(kHalfPi));
         return true;
       }
-      if (!antTouches(ant, scene, {0, -1, 0})) {
+      if (!probes.touches(ant, {0, -1, 0})) {
         enterMode(ant, AntMode::Descending, {0, -1, 0}, {0, 0, 1}, Mat4::rotationX(kHalfPi));
         return true;
       }
       return false;
     case AntMode::Climbing:
-      if (antTouches(ant, scene, {0, -1, 0})) {
+      if (probes.touches(ant, {0, -1, 0})) {
         enterMode(ant, AntMode::Walking, {0, 0, -1}, {0, 1, 0}, Mat4::rotationY(kHalfPi));
         return true;
       }
-      if (!antTouches(ant, scene, {0, 0, -1})) {
+      if (!probes.touches(ant, {0, 0, -1})) {
         enterMode(ant, AntMode::Walking, {0, 0, 1}, {0, 1, 0}, Mat4::identity());
         return true;
       }
       return false;
     case AntMode::Descending:
-      if (antTouches(ant, scene, {0, -1, 0})) {
+      if (probes.touches(ant, {0, -1, 0})) {
         enterMode(ant, AntMode::Walking, {0, 0, 1}, {0, 1, 0}, Mat4::identity());
         return true;
       }
@@ -98,15 +117,34 @@ void headFor(Ant& ant, ScentCell cell) {
 
 }  // namespace
 
-void updateAnt(Ant& ant, Colony& colony, const Scene& scene, float dt) {
+namespace {
+
+template <class Probes>
+void updateAntWith(Ant& ant, Colony& colony, const Probes& probes, float dt) {
   if (ant.dead) return;
-  if (antDies(ant, colony, scene, dt)) return;
-  if (changeMode(ant, scene)) steerAnt(ant, colony.scentField, true);
+  if (antDies(ant, colony, probes.inTrigger(ant), dt)) return;
+  if (changeMode(ant, probes)) steerAnt(ant, colony.scentField, true);
   swingLegs(ant);
   steerAnt(ant, colony.scentField, false);
   ant.position.x += kStep * ant.forward[0];
   ant.position.y += kStep * ant.forward[1];
   ant.position.z += kStep * ant.forward[2];
+}
+
+}  // namespace
+
+void updateAnt(Ant& ant, Colony& colony, const Scene& scene, float dt) {
+  updateAntWith(ant, colony, ScanProbes{scene}, dt);
+}
+
+void updateAnts(Colony& colony, const Scene& scene, float dt) {
+  if (colony.scanEveryBox) {
+    for (Ant& ant : colony.ants) updateAnt(ant, colony, scene, dt);
+    return;
+  }
+  colony.boxIndex.refresh(scene);
+  const IndexedProbes probes{colony.boxIndex};
+  for (Ant& ant : colony.ants) updateAntWith(ant, colony, probes, dt);
 }
 
 void steerAnt(Ant& ant, ScentField& field, bool force) {

@@ -59,7 +59,7 @@ void setUpColony(Colony& colony, platform::Random& random, int antCount) {
 void updateColony(Colony& colony, const Scene& scene, platform::Random& random, float dt) {
   colony.respawnCounter += 1;
   if (colony.respawnCounter % kRespawnInterval == 0 && !colony.ants.empty()) respawnOne(colony, random);
-  for (Ant& ant : colony.ants) updateAnt(ant, colony, scene, dt);
+  updateAnts(colony, scene, dt);
 }
 
 void releaseColony(Colony& colony) {

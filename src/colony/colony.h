@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "colony/ant.h"
+#include "colony/box_index.h"
 #include "colony/scent_field.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -37,6 +38,9 @@ struct Colony {
   // cosine and sine of +legAngle and -legAngle, shared by the seven draw calls of a frame.
   std::vector<Mat4> antFrames;
   std::vector<float> legSwings;
+  // updateColony probes through the index; set, it scans every box instead (the reference).
+  BoxIndex boxIndex;
+  bool scanEveryBox = false;
 };
 
 // After the random generator has been seeded: the field's draws first, then two per ant.
@@ -46,8 +50,10 @@ void updateColony(Colony& colony, const Scene& scene, platform::Random& random, 
 void releaseColony(Colony& colony);
 void drawColony(Colony& colony, int textureUnit);
 
-// One ant's frame (steering and movement, death); exposed for tests.
+// One ant's frame (steering and movement, death), probing by scanning every box; exposed for tests.
 void updateAnt(Ant& ant, Colony& colony, const Scene& scene, float dt);
+// Every ant in array order, through the box index unless scanEveryBox is set.
+void updateAnts(Colony& colony, const Scene& scene, float dt);
 void steerAnt(Ant& ant, ScentField& field, bool force);
 bool antTouches(const Ant& ant, const Scene& scene, Vec3 direction);
 bool antInTrigger(const Ant& ant, const Scene& scene);

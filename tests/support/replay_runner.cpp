@@ -13,6 +13,7 @@ ReplayResult runReplay(const platform::headless::InputScript& script, const Repl
   headless::setCounter(options.startCounter);
   auto game = std::make_unique<Game>();
   initGame(*game);
+  game->colony.scanEveryBox = options.scanEveryBox;
   startClock(*game);
   registerInputCallbacks(*game);
   game->running = true;

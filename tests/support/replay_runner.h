@@ -12,6 +12,7 @@ struct ReplayOptions {
   double frameSeconds = 1.0 / 60.0;
   int frames = 600;
   std::function<void(const Game&)> afterFrame;  // after each frame's input, for tests that watch
+  bool scanEveryBox = false;  // the colony probes by scanning every box instead of its index
 };
 
 struct ReplayResult {

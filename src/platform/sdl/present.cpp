@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/common/device.h"
 #include "platform/gles/gles.h"
@@ -63,6 +64,37 @@ void writeFrameCount() {
   }
 }
 
+#ifdef TAVRELLE_UNPACED
+// The rendering benchmark's build only: TAVRELLE_FRAME_LIMIT ends the process after that many
+// presents; TAVRELLE_FRAME_TIMES_FILE receives the milliseconds between successive presents,
+// one a line.
+long gFrameLimit = 0;
+const char* gFrameTimesFile = nullptr;
+std::vector<double> gFrameTimes;
+
+void writeFrameTimes() {
+  if (FILE* file = std::fopen(gFrameTimesFile, "w")) {
+    for (double ms : gFrameTimes) std::fprintf(file, "%.4f\n", ms);
+    std::fclose(file);
+  }
+}
+
+void startBenchmarkHooks() {
+  if (const char* limit = std::getenv("TAVRELLE_FRAME_LIMIT")) gFrameLimit = std::strtol(limit, nullptr, 10);
+  gFrameTimesFile = std::getenv("TAVRELLE_FRAME_TIMES_FILE");
+  if (gFrameTimesFile && *gFrameTimesFile) {
+    gFrameTimes.reserve(gFrameLimit > 0 ? static_cast<size_t>(gFrameLimit) : 100000);
+    std::atexit(writeFrameTimes);
+  }
+}
+
+void noteBenchmarkFrame(uint64_t previous, uint64_t now) {
+  if (gFrameTimesFile && previous)
+    gFrameTimes.push_back(static_cast<double>(now - previous) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+  if (gFrameLimit > 0 && gFrames >= gFrameLimit) std::exit(0);
+}
+#endif
+
 void sleepUntil(uint64_t tick) {
   const uint64_t now = SDL_GetPerformanceCounter();
   if (tick <= now) return;
@@ -99,6 +131,9 @@ void startPresentPacing(bool driverWaits, int refreshRate) {
   gNextTick = SDL_GetPerformanceCounter();
   gFrameCountFile = std::getenv("TAVRELLE_FRAME_COUNT_FILE");
   if (gFrameCountFile && *gFrameCountFile) std::atexit(writeFrameCount);
+#ifdef TAVRELLE_UNPACED
+  startBenchmarkHooks();
+#endif
 }
 
 }  // namespace sdl
@@ -118,7 +153,13 @@ void present() {
     gFirstPresent = now;
     if (gFrameCountFile) gFirstPresentSinceBoot = secondsSinceBoot();
   }
+#ifdef TAVRELLE_UNPACED
+  const uint64_t previous = gFrames > 1 ? gLastPresent : 0;
   gLastPresent = now;
+  noteBenchmarkFrame(previous, now);
+#else
+  gLastPresent = now;
+#endif
 }
 
 }  // namespace device
