@@ -130,9 +130,9 @@ case_garbage_shader_container_is_fatal() {
 # what it does not have.
 case_container_indices_past_the_device_are_fatal() {
   start_xvfb
-  local spec file at
-  for spec in shader.vert:5 painter-text.frag:6; do
-    file=${spec%:*} at=${spec#*:}
+  local entry file at
+  for entry in shader.vert:5 painter-text.frag:6; do
+    file=${entry%:*} at=${entry#*:}
     rm -rf "$E2E_TMP/run"
     cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
     put_bytes "$E2E_TMP/run/$file" "$at" '\xff'

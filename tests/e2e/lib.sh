@@ -110,10 +110,10 @@ pixel() {
 
 # expect_pixels FILE "X,Y=R,G,B" ...: each sampled pixel within 8 of its colour per channel.
 expect_pixels() {
-  local file=$1 spec at want x y r g b got
+  local file=$1 entry at want x y r g b got
   shift
-  for spec in "$@"; do
-    at=${spec%%=*} want=${spec#*=}
+  for entry in "$@"; do
+    at=${entry%%=*} want=${entry#*=}
     x=${at%,*} y=${at#*,}
     IFS=, read -r r g b <<<"$want"
     got=$(pixel "$file" "$x" "$y")

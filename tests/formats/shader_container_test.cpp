@@ -26,12 +26,12 @@ TEST(ShaderContainer, ThreeZeroCountsLeaveEmptyTablesAndTheWholeRestAsProgram) {
 }
 
 TEST(ShaderContainer, TablesAndBlockSizeFromTheLastListedConstant) {
-  ContainerBytes spec;
-  spec.attributes = {{"pos", 0}, {"M_0", 3}, {"M_1", 4}};
-  spec.textures = {{"tex", 2}};
-  spec.constants = {{"P", 0, 64}, {"M", 64, 64}};
-  spec.program = "GLSL";
-  const auto bytes = spec.bytes();
+  ContainerBytes layout;
+  layout.attributes = {{"pos", 0}, {"M_0", 3}, {"M_1", 4}};
+  layout.textures = {{"tex", 2}};
+  layout.constants = {{"P", 0, 64}, {"M", 64, 64}};
+  layout.program = "GLSL";
+  const auto bytes = layout.bytes();
   const formats::ShaderContainer c = read(bytes);
   EXPECT_EQ(c.attributes.at("pos"), 0);
   EXPECT_EQ(c.attributes.at("M_1"), 4);
@@ -43,21 +43,21 @@ TEST(ShaderContainer, TablesAndBlockSizeFromTheLastListedConstant) {
 }
 
 TEST(ShaderContainer, RepeatedAttributeNameKeepsTheLaterIndex) {
-  ContainerBytes spec;
-  spec.attributes = {{"pos", 1}, {"pos", 5}};
-  const formats::ShaderContainer c = read(spec.bytes());
+  ContainerBytes layout;
+  layout.attributes = {{"pos", 1}, {"pos", 5}};
+  const formats::ShaderContainer c = read(layout.bytes());
   EXPECT_EQ(c.attributes.size(), 1u);
   EXPECT_EQ(c.attributes.at("pos"), 5);
 }
 
 TEST(ShaderContainer, NameOf254CharactersIsTheLongestAccepted) {
-  ContainerBytes spec;
-  spec.attributes = {{std::string(254, 'a'), 7}};
-  EXPECT_EQ(read(spec.bytes()).attributes.at(std::string(254, 'a')), 7);
+  ContainerBytes layout;
+  layout.attributes = {{std::string(254, 'a'), 7}};
+  EXPECT_EQ(read(layout.bytes()).attributes.at(std::string(254, 'a')), 7);
 
-  spec.attributes = {{std::string(255, 'a'), 7}};
+  layout.attributes = {{std::string(255, 'a'), 7}};
   formats::ShaderContainer c;
-  EXPECT_FALSE(formats::readShaderContainer(spec.bytes(), c));
+  EXPECT_FALSE(formats::readShaderContainer(layout.bytes(), c));
 }
 
 TEST(ShaderContainer, MalformedContainersAreRejected) {

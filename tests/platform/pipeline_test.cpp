@@ -15,8 +15,8 @@ struct Program {
   platform::Shader* shader;
 };
 
-Program makeShader(const ContainerBytes& spec, platform::ShaderKind kind) {
-  Program p{spec.bytes(), nullptr};
+Program makeShader(const ContainerBytes& layout, platform::ShaderKind kind) {
+  Program p{layout.bytes(), nullptr};
   p.shader = platform::createShader(p.bytes, kind, "test.container");
   return p;
 }
