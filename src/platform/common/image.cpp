@@ -14,8 +14,29 @@
 
 namespace platform {
 
+namespace {
+
+uint32_t bigEndian32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3];
+}
+
+// Every chunk up to IEND lies inside the bytes. The decoder grows its buffer by what a chunk's
+// length claims before it looks for the data, so a hostile length would cost gigabytes.
+bool chunksInside(std::span<const uint8_t> bytes) {
+  size_t at = 8;  // after the signature
+  while (at + 12 <= bytes.size()) {
+    const uint64_t length = bigEndian32(&bytes[at]);
+    if (length > bytes.size() - at - 12) return false;
+    if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool decodeImage(std::span<const uint8_t> bytes, Image& image) {
-  if (bytes.empty() || bytes.size() > 0x7fffffff) return false;
+  if (bytes.size() < 8 || bytes.size() > 0x7fffffff || !chunksInside(bytes)) return false;
   int width = 0, height = 0, channels = 0;
   // Refuse absurd sizes before stb allocates for them: no texture of ours is that large.
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) ||
