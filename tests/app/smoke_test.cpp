@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/game.h"
 #include "platform/headless/headless.h"
 
 TEST(Smoke, GameStartsAndDrawsAFrame) {
-  Game* game = new Game;
+  auto game = std::make_unique<Game>();
   initGame(*game);
   updateAndDrawFrame(*game);
   EXPECT_EQ(platform::headless::recorder().framesPresented, 1);

@@ -10,14 +10,18 @@
 
 namespace {
 
+// A shader with the container bytes it refers to; both go with the test.
 struct Program {
   std::vector<uint8_t> bytes;
-  platform::Shader* shader;
+  std::unique_ptr<platform::Shader> owner;
+  platform::Shader* shader = nullptr;
 };
 
 Program makeShader(const ContainerBytes& layout, platform::ShaderKind kind) {
-  Program p{layout.bytes(), nullptr};
-  p.shader = platform::createShader(p.bytes, kind, "test.container");
+  Program p;
+  p.bytes = layout.bytes();
+  p.owner.reset(platform::createShader(p.bytes, kind, "test.container"));
+  p.shader = p.owner.get();
   return p;
 }
 
