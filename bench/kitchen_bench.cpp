@@ -24,17 +24,6 @@ platform::VertexStructure meshStructure() {
   return structure;
 }
 
-void destroyKitchen(Scene& scene) {
-  for (WorldObject*& object : scene.worldObjects) {
-    delete object;
-    object = nullptr;
-  }
-  for (MeshObject*& piece : scene.roomPieces) {
-    delete piece;
-    piece = nullptr;
-  }
-}
-
 bool haveKitchenData(benchmark::State& state) {
   if (std::filesystem::exists("Data/Meshes/room_floor.obj")) return true;
   state.SkipWithError("run from build/run after the kitchen data is built");
@@ -58,7 +47,7 @@ void BM_BuildKitchen(benchmark::State& state) {
       for (MeshObject* part : {object->body, object->closedPart, object->openPart})
         if (part) triangles += part->meshData.triangleCount;
     }
-    destroyKitchen(scene);
+    releaseKitchen(scene);
     state.ResumeTiming();
   }
   platform::setLogSink(nullptr, nullptr);
