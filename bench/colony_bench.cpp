@@ -2,6 +2,8 @@
 // probes, steering, trails) and the seven instance uploads of the drawing.
 #include <benchmark/benchmark.h>
 
+#include "render/pipelines.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -80,20 +82,12 @@ struct BoxKitchen {
   }
 };
 
-platform::VertexStructure meshStructure() {
-  platform::VertexStructure structure;
-  structure.add("pos", platform::VertexData::Float3);
-  structure.add("tex", platform::VertexData::Float2);
-  structure.add("nor", platform::VertexData::Float3);
-  return structure;
-}
-
 // The game's own kitchen from the run folder's files, built once per process.
 const Scene* realKitchen() {
   static Scene* scene = [] {
     if (!std::filesystem::exists("Data/Meshes/room_floor.obj")) return static_cast<Scene*>(nullptr);
     auto* built = new Scene;
-    buildKitchen(*built, meshStructure());
+    buildKitchen(*built, makeMeshVertexStructure());
     return built;
   }();
   return scene;

@@ -2,6 +2,8 @@
 // game does at start-up. Run it from build/run.
 #include <benchmark/benchmark.h>
 
+#include "render/pipelines.h"
+
 #include <filesystem>
 
 #include "platform/files.h"
@@ -16,14 +18,6 @@ namespace {
 
 void dropLine(void*, const char*) {}
 
-platform::VertexStructure meshStructure() {
-  platform::VertexStructure structure;
-  structure.add("pos", platform::VertexData::Float3);
-  structure.add("tex", platform::VertexData::Float2);
-  structure.add("nor", platform::VertexData::Float3);
-  return structure;
-}
-
 bool haveKitchenData(benchmark::State& state) {
   if (std::filesystem::exists("Data/Meshes/room_floor.obj")) return true;
   state.SkipWithError("run from build/run after the kitchen data is built");
@@ -33,7 +27,7 @@ bool haveKitchenData(benchmark::State& state) {
 void BM_BuildKitchen(benchmark::State& state) {
   if (!haveKitchenData(state)) return;
   platform::setLogSink(dropLine, nullptr);
-  const platform::VertexStructure structure = meshStructure();
+  const platform::VertexStructure structure = makeMeshVertexStructure();
   int triangles = 0;
   for (auto _ : state) {
     Scene scene;

@@ -1,5 +1,7 @@
 #include "colony/colony.h"
 
+#include "render/pipelines.h"
+
 namespace {
 
 constexpr int kRespawnInterval = 10;  // colony updates between two respawns
@@ -7,10 +9,7 @@ constexpr float kStartHeight = 1.5f;
 
 void buildVertexStructures(Colony& colony) {
   using platform::VertexData;
-  colony.meshVertexStructure = {};
-  colony.meshVertexStructure.add("pos", VertexData::Float3);
-  colony.meshVertexStructure.add("tex", VertexData::Float2);
-  colony.meshVertexStructure.add("nor", VertexData::Float3);
+  colony.meshVertexStructure = makeMeshVertexStructure();
   colony.antInstanceStructure = {};
   colony.antInstanceStructure.add("M", VertexData::Float4x4);
   colony.antInstanceStructure.add("N", VertexData::Float4x4);

@@ -12,20 +12,22 @@ platform::Shader* loadShader(std::vector<uint8_t>& bytes, const char* path, plat
   return platform::createShader(bytes, kind, path);
 }
 
-void addMeshElements(platform::VertexStructure& structure) {
+}  // namespace
+
+platform::VertexStructure makeMeshVertexStructure() {
+  platform::VertexStructure structure;
   structure.add("pos", VertexData::Float3);
   structure.add("tex", VertexData::Float2);
   structure.add("nor", VertexData::Float3);
+  return structure;
 }
-
-}  // namespace
 
 void createPipelines(RenderPipelines& pipelines) {
   // Ants: per-vertex mesh data in slot 0, one instance record per ant in slot 1.
   platform::Pipeline* ant = new platform::Pipeline;
   ant->vertexShader = loadShader(pipelines.shaderBytes[0], "shader.vert", platform::ShaderKind::Vertex);
   ant->fragmentShader = loadShader(pipelines.shaderBytes[1], "shader.frag", platform::ShaderKind::Fragment);
-  addMeshElements(ant->inputLayout[0]);
+  ant->inputLayout[0] = makeMeshVertexStructure();
   ant->inputLayout[1].add("M", VertexData::Float4x4);
   ant->inputLayout[1].add("N", VertexData::Float4x4);
   ant->inputLayout[1].add("tint", VertexData::Float4);
@@ -40,7 +42,7 @@ void createPipelines(RenderPipelines& pipelines) {
   platform::Pipeline* mesh = new platform::Pipeline;
   mesh->vertexShader = loadShader(pipelines.shaderBytes[2], "shader2.vert", platform::ShaderKind::Vertex);
   mesh->fragmentShader = loadShader(pipelines.shaderBytes[3], "shader2.frag", platform::ShaderKind::Fragment);
-  addMeshElements(pipelines.meshVertexStructure);
+  pipelines.meshVertexStructure = makeMeshVertexStructure();
   mesh->inputLayout[0] = pipelines.meshVertexStructure;
   mesh->inputLayoutCount = 1;
   mesh->compile();

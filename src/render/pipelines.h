@@ -23,6 +23,10 @@ struct RenderPipelines {
   std::vector<uint8_t> shaderBytes[4];            // the containers stay alive with their programs
 };
 
+// A new structure of the game's 32-byte mesh vertex: pos (3 floats), tex (2), nor (3). Every
+// owner (the mesh pipeline, the ants) builds its own.
+platform::VertexStructure makeMeshVertexStructure();
+
 // "shader.vert"/"shader.frag" -> ant pipeline, then "shader2.vert"/"shader2.frag" -> mesh pipeline.
 void createPipelines(RenderPipelines& pipelines);
 // Releases both pipelines with their programs.

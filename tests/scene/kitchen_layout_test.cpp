@@ -115,14 +115,7 @@ struct KitchenTest : testing::Test {
   Scene scene;
 };
 
-void expectBox(const Collider& box, Vec3 low, Vec3 high) {
-  EXPECT_NEAR(box.min[0], low.x, 1e-5f);
-  EXPECT_NEAR(box.min[1], low.y, 1e-5f);
-  EXPECT_NEAR(box.min[2], low.z, 1e-5f);
-  EXPECT_NEAR(box.max[0], high.x, 1e-5f);
-  EXPECT_NEAR(box.max[1], high.y, 1e-5f);
-  EXPECT_NEAR(box.max[2], high.z, 1e-5f);
-}
+using scene_test::expectBox;
 
 }  // namespace
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "render/pipelines.h"
 #include "support/log_capture.h"
 
 #include "platform/graphics.h"
@@ -66,12 +69,18 @@ class TempDataDir {
 
 using ::LogCapture;  // the game's log lines while it lives
 
-inline platform::VertexStructure meshStructure() {
-  platform::VertexStructure structure;
-  structure.add("pos", platform::VertexData::Float3);
-  structure.add("tex", platform::VertexData::Float2);
-  structure.add("nor", platform::VertexData::Float3);
-  return structure;
+inline platform::VertexStructure meshStructure() { return makeMeshVertexStructure(); }
+
+// A box's corners, and its fourth components still 1.
+inline void expectBox(const Collider& box, Vec3 low, Vec3 high) {
+  EXPECT_NEAR(box.min[0], low.x, 1e-5f);
+  EXPECT_NEAR(box.min[1], low.y, 1e-5f);
+  EXPECT_NEAR(box.min[2], low.z, 1e-5f);
+  EXPECT_NEAR(box.max[0], high.x, 1e-5f);
+  EXPECT_NEAR(box.max[1], high.y, 1e-5f);
+  EXPECT_NEAR(box.max[2], high.z, 1e-5f);
+  EXPECT_EQ(box.min[3], 1.0f);
+  EXPECT_EQ(box.max[3], 1.0f);
 }
 
 // A mesh object with boxes only, already in world space.

@@ -12,16 +12,7 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kHalfPi = 1.57079632679489661923f;
 
-void expectBox(const Collider& box, Vec3 low, Vec3 high) {
-  EXPECT_NEAR(box.min[0], low.x, 1e-5f);
-  EXPECT_NEAR(box.min[1], low.y, 1e-5f);
-  EXPECT_NEAR(box.min[2], low.z, 1e-5f);
-  EXPECT_NEAR(box.max[0], high.x, 1e-5f);
-  EXPECT_NEAR(box.max[1], high.y, 1e-5f);
-  EXPECT_NEAR(box.max[2], high.z, 1e-5f);
-  EXPECT_EQ(box.min[3], 1.0f);
-  EXPECT_EQ(box.max[3], 1.0f);
-}
+using scene_test::expectBox;
 
 }  // namespace
 
