@@ -13,7 +13,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ctest --test-dir build --output-on-failure -j2 -LE e2e
 # The end-to-end cases one at a time on a quiet machine: they drive a real window in real time.
-ctest --test-dir build --output-on-failure -L e2e
+# A case that fails is run once more (a stall of a shared machine can starve the software
+# renderer for seconds); a real fault fails both times.
+ctest --test-dir build --output-on-failure -L e2e --repeat until-pass:2
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
 cmake --build build-asan

@@ -19,6 +19,10 @@ fail() {
       tail -n 20 "$E2E_TMP/$stream" >&2
     fi
   done
+  # E2E_KEEP_DIR: where a failing case leaves its screenshots and logs for a look afterwards.
+  if [ -n "${E2E_KEEP_DIR:-}" ]; then
+    mkdir -p "$E2E_KEEP_DIR" && cp -r "$E2E_TMP" "$E2E_KEEP_DIR/" && echo "kept in $E2E_KEEP_DIR" >&2
+  fi
   exit 1
 }
 

@@ -45,10 +45,11 @@ region_diff() {
     fail "could not compare $1 and $2"
 }
 
-# text_mask FILE: the black glyph cores of the counter text as a string of 0 and 1 (the edges,
-# blended over the scene, change with the view).
+# text_mask FILE: the black glyph cores of the counter's digit as a string of 0 and 1. Only the
+# digit: the edges of every glyph, blended over the scene, change with the view, and over the
+# whole text they add up to as many pixels as a changed digit.
 text_mask() {
-  /usr/bin/convert "$1" -crop 190x30+10+10 +repage -depth 8 txt:- |
+  /usr/bin/convert "$1" -crop 20x26+113+11 +repage -depth 8 txt:- |
     sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
     awk "{ r = \$1; g = \$2; b = \$3; printf \"%d\", (r < 10 && g < 10 && b < 10) ? 1 : 0 }"
 }
@@ -340,11 +341,11 @@ case_pizzas_placed_removed_and_cleared() {
   # A click on the cupboard under the start crosshair places a pizza; a click on it takes it away.
   click_to_place
   until_shot "$E2E_TMP/one.ppm" \
-    '[ "$(crosshair "$E2E_TMP/one.ppm")" = red ] && [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/one.ppm")")" -ge 10 ]' \
+    '[ "$(crosshair "$E2E_TMP/one.ppm")" = red ] && [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/one.ppm")")" -ge 15 ]' \
     "after placing a pizza the crosshair is not red or the counter did not change"
   xdotool click 1
   until_shot "$E2E_TMP/none.ppm" \
-    '[ "$(crosshair "$E2E_TMP/none.ppm")" != red ] && [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/none.ppm")")" -le 6 ]' \
+    '[ "$(crosshair "$E2E_TMP/none.ppm")" != red ] && [ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/none.ppm")")" -le 4 ]' \
     "the second click did not take the pizza away (crosshair red or the counter not back to 6)"
   [ "$(count_lines '^Object has ')" -eq $((objects + 1)) ] || fail "the click on the pizza placed another"
 
@@ -359,7 +360,7 @@ case_pizzas_placed_removed_and_cleared() {
   until_shot "$E2E_TMP/six.ppm" '[ "$(crosshair "$E2E_TMP/six.ppm")" = red ]' "the sixth pizza is not under the crosshair"
   local six_mask
   six_mask=$(text_mask "$E2E_TMP/six.ppm")
-  [ "$(mask_distance "$start_mask" "$six_mask")" -ge 10 ] || fail "with six pizzas the counter still reads 6"
+  [ "$(mask_distance "$start_mask" "$six_mask")" -ge 15 ] || fail "with six pizzas the counter still reads 6"
 
   # A seventh click on a free surface does nothing.
   aim_until a '[ "$colour" != red ]'
@@ -367,13 +368,13 @@ case_pizzas_placed_removed_and_cleared() {
   sleep 1
   [ "$(count_lines '^Object has ')" -eq $((objects + 7)) ] || fail "a seventh pizza was placed"
   until_shot "$E2E_TMP/seventh.ppm" \
-    '[ "$(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")")" -le 6 ]' \
+    '[ "$(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")")" -le 4 ]' \
     'the counter changed at the seventh click ($(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")") pixels, crosshair $(crosshair "$E2E_TMP/seventh.ppm"))'
 
   # R takes every pizza away: the counter reads 6 again, and the floor takes pizzas again.
   xdotool key r
   until_shot "$E2E_TMP/cleared.ppm" \
-    '[ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/cleared.ppm")")" -le 6 ]' "after R the counter does not read 6 again"
+    '[ "$(mask_distance "$start_mask" "$(text_mask "$E2E_TMP/cleared.ppm")")" -le 4 ]' "after R the counter does not read 6 again"
   [ "$(crosshair "$E2E_TMP/cleared.ppm")" != red ] || fail "a pizza is still under the crosshair after R"
   click_to_place
   quit_with_escape
