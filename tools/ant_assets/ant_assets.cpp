@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -47,22 +48,27 @@ struct Mesh {
   int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
 };
 
-// A spindle along z: a ring of `sides` points around the centre and a tip at each end, with the
-// normals of the ellipsoid through them, so that it shades round.
-void spindle(Mesh& mesh, V3 centre, V3 radius, int sides, double v0, double v1) {
+// A spindle along z: three ring points around the centre (one on top, two below the sides) and
+// a tip at each end, with the normals of the ellipsoid through them, so that it shades round.
+// The ring is widened so that from above it is as wide as the ellipsoid. The two faces on top go
+// first: seen from above (the usual view of an ant) the faces below then fail the depth test
+// before they are shaded.
+void spindle(Mesh& mesh, V3 centre, V3 radius, double v0, double v1) {
+  constexpr int kSides = 3;
+  const V3 ring{radius.x / std::cos(kPi / 6), radius.y, 0};
   const auto ellipsoidNormal = [&](V3 d) {
-    return V3{d.x / (radius.x * radius.x), d.y / (radius.y * radius.y), d.z / (radius.z * radius.z)};
+    return V3{d.x / (ring.x * ring.x), d.y / (ring.y * ring.y), d.z / (radius.z * radius.z)};
   };
   const int front = mesh.add(centre + V3{0, 0, radius.z}, 0.5, v1, {0, 0, 1});
   const int back = mesh.add(centre - V3{0, 0, radius.z}, 0.5, v0, {0, 0, -1});
   const int first = static_cast<int>(mesh.vertices.size());
-  for (int i = 0; i < sides; ++i) {
-    const double a = 2 * kPi * i / sides;
-    const V3 d{radius.x * std::cos(a), radius.y * std::sin(a), 0};
-    mesh.add(centre + d, static_cast<double>(i) / sides, 0.5 * (v0 + v1), ellipsoidNormal(d));
+  for (int i = 0; i < kSides; ++i) {
+    const double a = kPi / 2 + 2 * kPi * i / kSides;  // the top, then round through the lower sides
+    const V3 d{ring.x * std::cos(a), ring.y * std::sin(a), 0};
+    mesh.add(centre + d, static_cast<double>(i) / kSides, 0.5 * (v0 + v1), ellipsoidNormal(d));
   }
-  for (int i = 0; i < sides; ++i) {
-    const int a = first + i, b = first + (i + 1) % sides;
+  const int top = first, left = first + 1, right = first + 2;
+  for (const auto& [a, b] : {std::pair{right, top}, std::pair{top, left}, std::pair{left, right}}) {
     mesh.triangle(a, b, front);  // counter-clockwise seen from outside
     mesh.triangle(b, a, back);
   }
@@ -79,25 +85,25 @@ void sliver(Mesh& mesh, V3 root, V3 tip, double width) {
   mesh.triangle(a, b, t);
 }
 
-// A flat ribbon from a to b, lying across the horizontal so it shows from above: a leg segment.
-void ribbon(Mesh& mesh, V3 a, V3 b, double widthA, double widthB) {
+// A flat tapering blade from a to b, lying across the horizontal so it shows from above: a leg
+// segment. One triangle: a leg is a few pixels wide on screen, and each of its triangles is
+// drawn three thousand times a frame.
+void blade(Mesh& mesh, V3 a, V3 b, double width) {
   const V3 axis = normalised(b - a);
   const V3 side = normalised(cross(axis, {0, 1, 0}));
   const V3 normal = cross(side, axis);
-  const int a0 = mesh.add(a + side * widthA, 0.0, 0.0, normal);
-  const int a1 = mesh.add(a - side * widthA, 1.0, 0.0, normal);
-  const int b0 = mesh.add(b + side * widthB, 0.0, 1.0, normal);
-  const int b1 = mesh.add(b - side * widthB, 1.0, 1.0, normal);
-  mesh.triangle(a0, a1, b1);
-  mesh.triangle(a0, b1, b0);
+  const int a0 = mesh.add(a + side * width, 0.0, 0.0, normal);
+  const int a1 = mesh.add(a - side * width, 1.0, 0.0, normal);
+  const int tip = mesh.add(b, 0.5, 1.0, normal);
+  mesh.triangle(a0, a1, tip);
 }
 
 // Head, thorax and abdomen as round-shaded spindles; five hundred ants draw every triangle.
 Mesh antBody() {
   Mesh mesh;
-  spindle(mesh, {0, 0.46, 0.86}, {0.30, 0.27, 0.30}, 4, 0.70, 1.00);    // head
-  spindle(mesh, {0, 0.40, -0.02}, {0.38, 0.24, 0.52}, 4, 0.40, 0.70);  // thorax, legs on its sides
-  spindle(mesh, {0, 0.52, -1.12}, {0.50, 0.42, 0.66}, 4, 0.00, 0.40);  // abdomen
+  spindle(mesh, {0, 0.46, 0.86}, {0.30, 0.27, 0.30}, 0.70, 1.00);    // head
+  spindle(mesh, {0, 0.40, -0.02}, {0.38, 0.24, 0.52}, 0.40, 0.70);  // thorax, legs on its sides
+  spindle(mesh, {0, 0.52, -1.12}, {0.50, 0.42, 0.66}, 0.00, 0.40);  // abdomen
   sliver(mesh, {0.10, 0.60, 1.02}, {0.46, 0.98, 1.50}, 0.05);           // antennae
   sliver(mesh, {-0.10, 0.60, 1.02}, {-0.46, 0.98, 1.50}, 0.05);
   return mesh;
@@ -107,8 +113,8 @@ Mesh antBody() {
 Mesh antLeg() {
   Mesh mesh;
   const V3 root{-0.08, 0.0, 0.0}, knee{0.55, 0.28, 0.0}, foot{1.05, -0.40, 0.0};
-  ribbon(mesh, root, knee, 0.08, 0.065);
-  ribbon(mesh, knee, foot, 0.065, 0.035);
+  blade(mesh, root, knee, 0.08);
+  blade(mesh, knee + V3{-0.06, 0.0, 0.0}, foot, 0.065);  // from just inside the knee: no gap at the joint
   return mesh;
 }
 

@@ -75,6 +75,6 @@ void makeCake(Output& out) {
     addBox(m.mesh, box(x - 0.012f, 1.87f, z - 0.012f, x + 0.012f, 1.92f, z + 0.012f), FaceUvs(img.uv(kFlame)));
   }
   m.collideFrom("candles", mark);
-  out.model("cake", m);
+  out.model("cake", m, kSeenFromAbove);
   out.texture("CakeTexture.png", img);
 }

@@ -21,5 +21,5 @@ void makeChair(Output& out) {
   addBox(m.mesh, box(-0.44f, 0.2f, -0.38f, 0.44f, 0.27f, 0.46f),
          FaceUvs(wood::uv(wood::kCushion)));
   m.collideFrom("cushion", cushion);
-  out.model("chair", m);
+  out.model("chair", m, kSeenFromAbove);
 }

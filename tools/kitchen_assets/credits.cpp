@@ -103,6 +103,6 @@ void makeCredits(Output& out, const std::string& fontPath) {
   Mesh m;
   const UvRect frame = img.uv({4, 4, kFrame - 4, kHeight - 4});
   addBox(m, box(-2.5f, -1.25f, -0.03f, 2.5f, 1.25f, 0.04f), FaceUvs(frame).set(NegZ, img.uv({0, 0, kWidth, kHeight}, 0.5f)));
-  out.mesh("credits", m);
+  out.mesh("credits", m, seenFromFrontAndAbove({0, 0, -1}));
   out.texture("creditsTexture.png", img);
 }

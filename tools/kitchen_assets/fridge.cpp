@@ -50,12 +50,12 @@ Model doors() {
 }  // namespace
 
 void makeFridge(Output& out) {
-  out.model("fridge_body", body());
+  out.model("fridge_body", body(), seenFromFrontAndAbove({1, 0, 0}));
   const Model closed = doors();
-  out.model("fridge_door", closed);
+  out.model("fridge_door", closed, seenFromFrontAndAbove({1, 0, 0}));
   Mesh open = closed.mesh;
   open.turn({'y', 100 * kPi / 180, kHinge});
-  out.mesh("fridge_door_open", open);
+  out.mesh("fridge_door_open", open, seenFromFrontAndAbove({1, 0, 0}));
   out.trigger("fridge", box(-0.78f, -0.83f, -0.8f, 0.72f, 3.03f, 0.8f));
   out.texture("fridgeAndCupboardTexture.png", paintFridgeAndCupboardTexture());
 }

@@ -40,6 +40,6 @@ void makeLamp(Output& out) {
   // The inside of the shade, a hair smaller, lit from the bulb.
   addFrustum(m, {0, -0.24f, 0}, 0.83f, 0.11f, 0.53f, 24, inner, nullptr, &inner);
   addSphere(m, {0, -0.02f, 0}, 0.16f, 12, 8, img.uv(kBulb));
-  out.mesh("lamp", m);
+  out.mesh("lamp", m, kSeenFromBelow);
   out.texture("lampTexture.png", img);
 }

@@ -1,5 +1,6 @@
 #include "mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,17 @@ Box Mesh::boundsFrom(size_t firstVertex) const {
   for (size_t i = firstVertex; i < vertices.size(); ++i) b = unite(b, {vertices[i].p, vertices[i].p});
   return b;
 }
+
+void Mesh::orderNearestFirst(V3 towardViewer) {
+  // The sum of the corners stands for the centroid; the order is all that matters.
+  const auto nearness = [&](const std::array<uint32_t, 3>& t) {
+    return dot(vertices[t[0]].p + vertices[t[1]].p + vertices[t[2]].p, towardViewer);
+  };
+  std::stable_sort(triangles.begin(), triangles.end(),
+                   [&](const auto& a, const auto& b) { return nearness(a) > nearness(b); });
+}
+
+V3 seenFromFrontAndAbove(V3 front) { return normalised(front + V3{0, 0.75f, 0}); }
 
 void Mesh::append(const Mesh& other) {
   const uint32_t base = static_cast<uint32_t>(vertices.size());

@@ -44,7 +44,17 @@ struct Mesh {
   void append(const Mesh& other);
   // Turns the vertices from firstVertex on (positions and normals).
   void turn(const Turn& t, size_t firstVertex = 0);
+  // Sorts the triangles nearest-first for a viewer far off along `towardViewer`. Nothing is
+  // culled, so every hidden face is drawn too; drawn after the faces that hide it, it fails the
+  // depth test before the software renderer shades it.
+  void orderNearestFirst(V3 towardViewer);
 };
+
+// Where the player sees a piece from, in its own coordinates: from the room and from above for
+// the units along the walls, from above for what stands free, from below for the lamp.
+V3 seenFromFrontAndAbove(V3 front);
+inline constexpr V3 kSeenFromAbove{0, 1, 0};
+inline constexpr V3 kSeenFromBelow{0, -1, 0};
 
 // Quad from its bottom-left corner and two edges; image right along `right`, image up along `up`.
 void addQuad(Mesh& m, V3 corner, V3 right, V3 up, UvRect uv);

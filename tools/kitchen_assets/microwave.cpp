@@ -88,12 +88,12 @@ Model door() {
 }  // namespace
 
 void makeMicrowave(Output& out) {
-  out.model("microwave_body", body());
+  out.model("microwave_body", body(), seenFromFrontAndAbove({1, 0, 0}));
   const Model closed = door();
-  out.model("microwave_door", closed);
+  out.model("microwave_door", closed, seenFromFrontAndAbove({1, 0, 0}));
   Mesh open = closed.mesh;
   open.turn({'y', 100 * kPi / 180, {0.25f, 0, -0.6f}});  // swings out on its left hinge
-  out.mesh("microwave_door_open", open);
+  out.mesh("microwave_door_open", open, seenFromFrontAndAbove({1, 0, 0}));
   out.trigger("microwave", box(-0.63f, 0.07f, -0.53f, 0.18f, 0.63f, 0.23f));
   out.texture("microwaveTexture.png", paint());
 }

@@ -20,8 +20,10 @@ Output::Output(std::string runDir) : meshDir(runDir + "/Data/Meshes/"), textureD
   std::filesystem::create_directories(textureDir);
 }
 
-void Output::model(const std::string& name, const Model& m) {
-  writeMesh(meshDir + name + ".obj", m.mesh);
+void Output::model(const std::string& name, const Model& m, V3 seenFrom) {
+  Mesh drawn = m.mesh;
+  drawn.orderNearestFirst(seenFrom);
+  writeMesh(meshDir + name + ".obj", drawn);
   totalTriangles += static_cast<long long>(m.mesh.triangles.size());
   char line[160];
   if (m.colliders.empty()) {
@@ -39,10 +41,10 @@ void Output::model(const std::string& name, const Model& m) {
   lines.push_back(line);
 }
 
-void Output::mesh(const std::string& name, const Mesh& mesh) {
+void Output::mesh(const std::string& name, const Mesh& mesh, V3 seenFrom) {
   Model m;
   m.mesh = mesh;
-  model(name, m);
+  model(name, m, seenFrom);
 }
 
 void Output::trigger(const std::string& name, Box volume) {

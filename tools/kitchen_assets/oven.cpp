@@ -123,12 +123,12 @@ Model door() {
 }  // namespace
 
 void makeOven(Output& out) {
-  out.model("oven_body", body());
+  out.model("oven_body", body(), seenFromFrontAndAbove({0, 0, -1}));
   const Model closed = door();
-  out.model("oven_door", closed);
+  out.model("oven_door", closed, seenFromFrontAndAbove({0, 0, -1}));
   Mesh open = closed.mesh;
   open.turn({'x', -kPi / 2, {0, -0.75f, -0.97f}});  // drops forward about its bottom hinge
-  out.mesh("oven_door_open", open);
+  out.mesh("oven_door_open", open, seenFromFrontAndAbove({0, 0, -1}));
   out.trigger("oven", box(-0.88f, -0.73f, -0.88f, 0.88f, 0.83f, 0.78f));
   out.texture("ovenTexture.png", paint());
 }

@@ -97,6 +97,6 @@ void makePizza(Output& out) {
   addDisc(m.mesh, {0, kCheeseY, 0}, r, kSegments, {uOf(-r), vOf(-r), uOf(r), vOf(r)});
   for (const auto& at : kSalamiAt) addDisc(m.mesh, {at[0], kCheeseY + 0.004f, at[1]}, kSalamiR, 8, img.uv(kSalami, 4));
   m.collideFrom("pizza", 0);
-  out.model("pizza", m);
+  out.model("pizza", m, kSeenFromAbove);
   out.texture("pizza.png", img);
 }

@@ -26,23 +26,12 @@ FaceUvs slabUvs(Box b, float repeat) {
   return f;
 }
 
-// The face toward the room goes first: the faces behind it then fail the depth test before
-// they are shaded, which halves what the software renderer fills for the room.
-void innerFaceFirst(Mesh& mesh) {
-  const V3 roomCentre{(kX0 + kX1) / 2, kTop / 2, (kZ0 + kZ1) / 2};
-  auto facing = [&](const std::array<uint32_t, 3>& t) {
-    const Vertex& v = mesh.vertices[t[0]];
-    return dot(v.n, roomCentre - v.p);
-  };
-  std::stable_sort(mesh.triangles.begin(), mesh.triangles.end(),
-                   [&](const auto& a, const auto& b) { return facing(a) > facing(b); });
-}
-
 void slab(Output& out, const char* name, Box b, float repeat) {
   Model m;
   m.solid(name, b, slabUvs(b, repeat));
-  innerFaceFirst(m.mesh);
-  out.model(name, m);
+  // The face toward the room first: the faces behind it then cost the renderer little.
+  const V3 roomCentre{(kX0 + kX1) / 2, kTop / 2, (kZ0 + kZ1) / 2};
+  out.model(name, m, normalised(roomCentre - b.centre()));
 }
 
 // Marble: two by two tiles, light and veined, with grout at the image edges so repeats join.

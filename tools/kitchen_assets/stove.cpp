@@ -50,7 +50,7 @@ void makeStove(Output& out) {
     addCylinder(m.mesh, {x, 1.4f, z}, radius[i], 0.025f, 20, img.uv(kPlateSide), nullptr, &top);
   }
   m.collideFrom("hotplates", plates);
-  out.model("stove", m);
+  out.model("stove", m, seenFromFrontAndAbove({0, 0, -1}));
   out.trigger("stove", box(-0.95f, 1.4f, -0.85f, 0.95f, 1.7f, 0.85f));
   out.texture("stoveTexture_off.png", img);
 }

@@ -16,6 +16,6 @@ void makeTable(Output& out) {
   const Box rails[4] = {box(-0.86f, 0.7f, -0.96f, 0.86f, 0.9f, -0.9f), box(-0.86f, 0.7f, 0.9f, 0.86f, 0.9f, 0.96f),
                         box(-0.96f, 0.7f, -0.86f, -0.9f, 0.9f, 0.86f), box(0.9f, 0.7f, -0.86f, 0.96f, 0.9f, 0.86f)};
   for (const Box& r : rails) addBox(m.mesh, r, wood::boxUvs(r));
-  out.model("table", m);
+  out.model("table", m, kSeenFromAbove);
   out.texture("LightFurnitureTexture.png", paintLightFurnitureTexture());
 }
