@@ -132,7 +132,8 @@ enum class TextureFormat { RGBA8, Grey8 };
 class Texture {
  public:
   // From an image file; a missing or undecodable file ends the program with
-  // "Could not open file %s.". Logs "Image %s". Mipmapped.
+  // "Could not open file %s.". Logs "Image %s". Mipmapped. Textures of the same file share one
+  // copy of its pixels.
   explicit Texture(const char* imagePath);
   // From pixels in memory, one level (font atlases).
   Texture(int width, int height, TextureFormat format, const uint8_t* pixels);
@@ -146,6 +147,7 @@ class Texture {
 
  private:
   void create(const uint8_t* pixels, bool mipmaps);
+  bool fromFile_ = false;
 };
 
 enum class TextureFilter { Point, Linear };

@@ -21,10 +21,6 @@ void expectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-void expectMatrixNear(const Mat4& actual, const Mat4& expected, float tolerance = 1e-6f) {
-  for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.m[i], expected.m[i], tolerance) << i;
-}
-
 Ant antAt(Vec3 position, Vec3 forward, AntMode mode = AntMode::Walking) {
   Ant ant;
   ant.position = position;

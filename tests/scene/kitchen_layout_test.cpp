@@ -270,9 +270,13 @@ TEST(KitchenFromRunData, EveryObjectInItsSlotWithItsBoxes) {
     EXPECT_EQ(object.position, kObjects[slot].position);
     EXPECT_EQ(object.body->colliderCount > 0, hasCollider(kObjects[slot].body));
     EXPECT_EQ(object.closedPart != nullptr, kObjects[slot].door != nullptr);
-    if (object.closedPart) EXPECT_GT(object.closedPart->colliderCount, 0);
+    if (object.closedPart) {
+      EXPECT_GT(object.closedPart->colliderCount, 0);
+    }
     EXPECT_EQ(object.trigger != nullptr, kObjects[slot].trigger != nullptr);
-    if (object.trigger) EXPECT_TRUE(object.trigger->hasBox);
+    if (object.trigger) {
+      EXPECT_TRUE(object.trigger->hasBox);
+    }
   }
   for (WorldObject* object : scene.worldObjects) delete object;
   for (MeshObject* piece : scene.roomPieces) delete piece;

@@ -140,7 +140,8 @@ TEST_F(PizzaTest, RemoveAllReleasesEverythingAndClearsThePick) {
   const int textures = recorder.liveTextures, vertexBuffers = recorder.liveVertexBuffers,
             indexBuffers = recorder.liveIndexBuffers;
   for (int i = 0; i < 4; ++i) clickAt(2.0f * i);
-  EXPECT_EQ(recorder.liveTextures, textures + 4);
+  EXPECT_EQ(recorder.liveTextures, textures + 1);  // the four share their image
+  EXPECT_EQ(recorder.liveVertexBuffers, vertexBuffers + 4);
   scene.pickedObject = slot(23);
 
   removeAllPizzas(scene, scent);

@@ -85,9 +85,8 @@ void sliver(Mesh& mesh, V3 root, V3 tip, double width) {
   mesh.triangle(a, b, t);
 }
 
-// A flat tapering blade from a to b, lying across the horizontal so it shows from above: a leg
-// segment. One triangle: a leg is a few pixels wide on screen, and each of its triangles is
-// drawn three thousand times a frame.
+// A flat blade tapering from a to a point at b, lying across the horizontal so it shows from
+// above.
 void blade(Mesh& mesh, V3 a, V3 b, double width) {
   const V3 axis = normalised(b - a);
   const V3 side = normalised(cross(axis, {0, 1, 0}));
@@ -109,12 +108,12 @@ Mesh antBody() {
   return mesh;
 }
 
-// From the attachment point up and out to the knee, then down to the ground below the body.
+// From the attachment point out and down to the ground beside the body: one straight blade.
+// At the size the game draws an ant a leg is a few pixels long, and each of its triangles is
+// drawn three thousand times a frame.
 Mesh antLeg() {
   Mesh mesh;
-  const V3 root{-0.08, 0.0, 0.0}, knee{0.55, 0.28, 0.0}, foot{1.05, -0.40, 0.0};
-  blade(mesh, root, knee, 0.08);
-  blade(mesh, knee + V3{-0.06, 0.0, 0.0}, foot, 0.065);  // from just inside the knee: no gap at the joint
+  blade(mesh, {-0.08, 0.0, 0.0}, {1.05, -0.40, 0.0}, 0.08);
   return mesh;
 }
 

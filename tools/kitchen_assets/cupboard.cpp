@@ -19,5 +19,7 @@ void makeCupboard(Output& out) {
   addBox(m.mesh, box(-0.16f, 0.3f, -0.92f, -0.11f, 0.65f, -0.88f), FaceUvs(uv(kMetal)));
   addBox(m.mesh, box(0.11f, 0.3f, -0.92f, 0.16f, 0.65f, -0.88f), FaceUvs(uv(kMetal)));
   m.collideFrom("fronts", fronts);
+  m.mesh.dropFacesOn({0, 0, 1});  // against the wall
+  m.mesh.dropFacesOn({0, -1, 0});  // on the floor
   out.model("cupboard", m, seenFromFrontAndAbove({0, 0, -1}));
 }

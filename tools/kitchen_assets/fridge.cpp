@@ -32,6 +32,8 @@ Model body() {
   m.solid("shelf_high", box(-0.8f, 1.1f, -0.82f, 0.62f, 1.13f, 0.82f), FaceUvs(uv(kShelf)));
   m.solid("freezer_shelf", box(-0.8f, 2.55f, -0.82f, 0.62f, 2.58f, 0.82f), FaceUvs(uv(kShelf)));
   m.solid("crisper", box(-0.8f, -0.85f, -0.8f, 0.6f, -0.4f, 0.8f), FaceUvs(uv(kInside)).set(PosX, uv(kCrisper)));
+  m.mesh.dropFacesOn({-1, 0, 0});  // against the wall
+  m.mesh.dropFacesOn({0, -1, 0});  // on the floor
   return m;
 }
 

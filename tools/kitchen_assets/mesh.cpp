@@ -24,6 +24,17 @@ void Mesh::orderNearestFirst(V3 towardViewer) {
                    [&](const auto& a, const auto& b) { return nearness(a) > nearness(b); });
 }
 
+void Mesh::dropFacesOn(V3 side) {
+  float outermost = -1e30f;
+  for (const Vertex& v : vertices) outermost = std::max(outermost, dot(v.p, side));
+  const auto onSide = [&](const std::array<uint32_t, 3>& t) {
+    for (uint32_t i : t)
+      if (dot(vertices[i].p, side) < outermost - 1e-4f || dot(vertices[i].n, side) < 0.99f) return false;
+    return true;
+  };
+  std::erase_if(triangles, onSide);
+}
+
 V3 seenFromFrontAndAbove(V3 front) { return normalised(front + V3{0, 0.75f, 0}); }
 
 void Mesh::append(const Mesh& other) {

@@ -48,6 +48,10 @@ struct Mesh {
   // culled, so every hidden face is drawn too; drawn after the faces that hide it, it fails the
   // depth test before the software renderer shades it.
   void orderNearestFirst(V3 towardViewer);
+  // Drops the faces that lie in the mesh's outermost plane on `side` and look out of it: the back
+  // of a unit against a wall, the bottom of one standing on the floor. The faces round them still
+  // reach that plane, so the bounds do not change.
+  void dropFacesOn(V3 side);
 };
 
 // Where the player sees a piece from, in its own coordinates: from the room and from above for

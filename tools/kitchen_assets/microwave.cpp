@@ -74,6 +74,8 @@ Model body() {
   const UvRect glass = uvOf(kPlate);
   addCylinder(m.mesh, {-0.22f, 0.05f, -0.15f}, 0.26f, 0.02f, 20, glass, nullptr, &glass);
   m.collideFrom("turntable", plate);
+  m.mesh.dropFacesOn({-1, 0, 0});  // towards the wall
+  m.mesh.dropFacesOn({0, -1, 0});  // on the worktop
   return m;
 }
 

@@ -104,6 +104,8 @@ Model body() {
     m.mesh.turn({'x', -kPi / 2, {x, kKnobY, -0.9f}}, first);
   }
   m.collideFrom("knobs", knobs);
+  m.mesh.dropFacesOn({0, 0, 1});  // against the wall
+  m.mesh.dropFacesOn({0, -1, 0});  // on the floor
   return m;
 }
 

@@ -50,6 +50,8 @@ void makeStove(Output& out) {
     addCylinder(m.mesh, {x, 1.4f, z}, radius[i], 0.025f, 20, img.uv(kPlateSide), nullptr, &top);
   }
   m.collideFrom("hotplates", plates);
+  m.mesh.dropFacesOn({0, 0, 1});  // against the wall
+  m.mesh.dropFacesOn({0, -1, 0});  // on the oven
   out.model("stove", m, seenFromFrontAndAbove({0, 0, -1}));
   out.trigger("stove", box(-0.95f, 1.4f, -0.85f, 0.95f, 1.7f, 0.85f));
   out.texture("stoveTexture_off.png", img);

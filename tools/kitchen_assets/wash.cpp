@@ -78,6 +78,8 @@ void makeWash(Output& out) {
   m.mesh.turn({'x', -kPi / 2, {0, 1.84f, 0.68f}}, mark);  // points the spout forward, over the basin
   addBox(m.mesh, box(-0.02f, 1.9f, 0.6f, 0.02f, 1.94f, 0.85f), FaceUvs(chrome));
   m.collideFrom("spout", mark);
+  m.mesh.dropFacesOn({0, 0, 1});  // against the wall
+  m.mesh.dropFacesOn({0, -1, 0});  // on the floor
   out.model("wash", m, seenFromFrontAndAbove({0, 0, -1}));
   out.trigger("wash", box(-0.58f, kBasinFloor, kHoleZ0 + 0.02f, 0.58f, 1.3f, kHoleZ1 - 0.02f));
   out.texture("white.png", paint());

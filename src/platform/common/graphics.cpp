@@ -156,24 +156,6 @@ IndexBuffer::~IndexBuffer() {
 uint32_t* IndexBuffer::lock() { return data_; }
 void IndexBuffer::unlock() { device::uploadIndexBuffer(*this); }
 
-Texture::Texture(const char* imagePath) {
-  Image image;
-  if (!loadImage(imagePath, image)) fatalCouldNotOpen(imagePath);
-  width = image.width;
-  height = image.height;
-  format = TextureFormat::RGBA8;
-  create(image.rgba.data(), true);
-}
-
-Texture::Texture(int width_, int height_, TextureFormat format_, const uint8_t* pixels)
-    : width(width_), height(height_), format(format_) {
-  create(pixels, false);
-}
-
-void Texture::create(const uint8_t* pixels, bool mipmaps) { device = device::createTexture(*this, pixels, mipmaps); }
-
-Texture::~Texture() { device::destroyTexture(device); }
-
 void setTexture(int unit, Texture* texture) {
   if (unit >= 0) device::setTexture(unit, texture);
 }
