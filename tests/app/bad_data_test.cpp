@@ -327,8 +327,8 @@ std::vector<BadFile> fontCases(const char* file) {
 // ---- shader container ----
 
 Bytes unterminatedName(const Bytes&) {
-  Bytes out = {1};
-  out.insert(out.end(), 300, 'a');
+  Bytes out(301, 'a');  // one attribute, then a name that never ends
+  out[0] = 1;
   return out;
 }
 

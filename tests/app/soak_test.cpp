@@ -32,6 +32,21 @@ int soakFrames() {
 
 void quiet(void*, const char*) {}
 
+// AddressSanitizer keeps freed blocks in quarantine (up to 256 MB) before reusing them, so in
+// that build the resident set grows with every allocation by design; LeakSanitizer checks for
+// leaks there instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSetIsFlat = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentSetIsFlat = false;
+#else
+constexpr bool kResidentSetIsFlat = true;
+#endif
+#else
+constexpr bool kResidentSetIsFlat = true;
+#endif
+
 }  // namespace
 
 TEST(Soak, RandomPlayKeepsResourcesAndMemoryFlat) {
@@ -67,6 +82,8 @@ TEST(Soak, RandomPlayKeepsResourcesAndMemoryFlat) {
   EXPECT_EQ(game->scene.pizzaCount, 0);
   EXPECT_EQ(r.liveVertexBuffers + r.liveIndexBuffers, buffersAtStart);
   EXPECT_EQ(r.liveTextures, texturesAtStart);
-  EXPECT_LT(residentKilobytes() - residentAfterWarmUp, 8 * 1024) << "resident memory grows";
+  if (kResidentSetIsFlat) {
+    EXPECT_LT(residentKilobytes() - residentAfterWarmUp, 8 * 1024) << "resident memory grows";
+  }
   platform::setLogSink(nullptr, nullptr);
 }
