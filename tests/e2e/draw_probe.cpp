@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/window_settings.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"
@@ -73,12 +74,8 @@ IndexBuffer* squareIndices() {
 }  // namespace
 
 int main() {
-  WindowSettings settings;
+  WindowSettings settings = gameWindowSettings();
   settings.title = "Tavrelle draw probe";
-  settings.width = 1024;
-  settings.height = 768;
-  settings.x = 100;
-  settings.y = 0;
   createWindow(settings);
   InputCallbacks callbacks;
   callbacks.keyDown = [](void*, int key) { gRunning = gRunning && key != key::Escape; };

@@ -14,12 +14,6 @@ start() {
   wait_window
 }
 
-quit_with_escape() {
-  xdotool key Escape
-  wait_exit 5
-  expect_exit_code 0
-}
-
 case_window_title_and_size() {
   start
   [ "$(xdotool getwindowname "$WINDOW")" = "Tavrelle" ] || fail "title is '$(xdotool getwindowname "$WINDOW")'"
@@ -222,13 +216,6 @@ case_keys_move_camera() {
       fail "key $key moved the camera from ($before) to ($after), expected along $sign x $vector"
   done
   quit_with_escape
-}
-
-logged_angles() {  # "H V" as last logged
-  local h v
-  h=$(grep '^Camera angle horizontal ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
-  v=$(grep '^Camera angle vertical ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
-  echo "$h $v"
 }
 
 case_mouse_and_wheel() {

@@ -2,22 +2,6 @@
 # End-to-end cases of the HUD in the real game under Xvfb. Usage: hud_e2e.sh CASE.
 source "$(dirname "$0")/lib.sh"
 
-# count_pixels FILE W H X Y AWK-CONDITION: how many pixels of the region satisfy the condition
-# on r, g, b (0-255).
-count_pixels() {
-  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
-    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
-}
-
-# The crosshair's bounding box (stroke 1 around the outlines) and its colours.
-crosshair_pixels() {  # FILE CONDITION
-  count_pixels "$1" 36 36 494 366 "$2"
-}
-GREEN='g > 230 && r < 25 && b < 25'
-RED='r > 230 && g < 25 && b < 25'
-DARK='r < 40 && g < 40 && b < 40'
-
 # "You have 6 pizza" in black at (10, 10), the crosshair at the centre, green over the cupboard
 # the camera looks at when the game starts; the gap between box and arms stays clear.
 case_hud_counter_and_crosshair() {
@@ -35,9 +19,7 @@ case_hud_counter_and_crosshair() {
   [ "$green" -ge 60 ] || fail "only $green green crosshair pixels at the centre"
   gap=$(count_pixels "$E2E_TMP/shot.png" 4 4 515 382 "$GREEN")
   [ "$gap" -eq 0 ] || fail "$gap green pixels between the centre box and the right arm"
-  xdotool key Escape
-  wait_exit 5
-  expect_exit_code 0
+  quit_with_escape
 }
 
 # A left click places a pizza under the crosshair: it turns red and the counter's digit changes.
@@ -58,9 +40,7 @@ case_hud_follows_a_placed_pizza() {
   digit_before=$(/usr/bin/convert "$E2E_TMP/before.png" -crop 20x30+114+10 +repage -depth 8 rgb:- | md5sum)
   digit_after=$(/usr/bin/convert "$E2E_TMP/after.png" -crop 20x30+114+10 +repage -depth 8 rgb:- | md5sum)
   [ "$digit_before" != "$digit_after" ] || fail "the counter's digit did not change after placing a pizza"
-  xdotool key Escape
-  wait_exit 5
-  expect_exit_code 0
+  quit_with_escape
 }
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }

@@ -106,10 +106,40 @@ screenshot() {
   /usr/bin/import -window "$WINDOW" "$1" || fail "no screenshot of window $WINDOW"
 }
 
+# region_pixels FILE W H X Y: prints "R G B" (0-255) for every pixel of the region, row by row.
+region_pixels() {
+  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p'
+}
+
 # pixel FILE X Y: prints "R G B" (0-255).
-pixel() {
-  /usr/bin/convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
-    sed -n '2s/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p'
+pixel() { region_pixels "$1" 1 1 "$2" "$3"; }
+
+# count_pixels FILE W H X Y AWK-CONDITION: how many pixels of the region satisfy the condition
+# on r, g, b (0-255).
+count_pixels() {
+  region_pixels "$1" "$2" "$3" "$4" "$5" |
+    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
+}
+RED='r > 230 && g < 25 && b < 25'
+GREEN='g > 230 && r < 25 && b < 25'
+DARK='r < 40 && g < 40 && b < 40'
+
+# crosshair_pixels FILE CONDITION: count_pixels over the crosshair's bounding box (stroke 1
+# around the outlines).
+crosshair_pixels() { count_pixels "$1" 36 36 494 366 "$2"; }
+
+logged_angles() {  # "H V" as last logged
+  local h v
+  h=$(grep '^Camera angle horizontal ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
+  v=$(grep '^Camera angle vertical ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
+  echo "$h $v"
+}
+
+quit_with_escape() {
+  xdotool key Escape
+  wait_exit 5
+  expect_exit_code 0
 }
 
 # expect_pixels FILE "X,Y=R,G,B" ...: each sampled pixel within 8 of its colour per channel.

@@ -15,25 +15,16 @@ grab() {
   /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
 }
 
-# count_pixels FILE W H X Y AWK-CONDITION: pixels of the region satisfying the condition on r, g, b.
-count_pixels() {
-  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
-    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
-}
-
-RED='r > 230 && g < 25 && b < 25'
 BLUE='b > 230 && r < 25 && g < 25'
-DARK='r < 40 && g < 40 && b < 40'
 
 # crosshair FILE: the crosshair's colour as a word (its bounding box holds 60 and more pixels of it).
 crosshair() {
   local name condition
   for name in red blue green; do
     case $name in
-      red) condition=$RED ;; blue) condition=$BLUE ;; green) condition='g > 230 && r < 25 && b < 25' ;;
+      red) condition=$RED ;; blue) condition=$BLUE ;; green) condition=$GREEN ;;
     esac
-    if [ "$(count_pixels "$1" 36 36 494 366 "$condition")" -ge 60 ]; then echo "$name"; return; fi
+    if [ "$(crosshair_pixels "$1" "$condition")" -ge 60 ]; then echo "$name"; return; fi
   done
   echo other
 }
@@ -49,8 +40,7 @@ region_diff() {
 # digit: the edges of every glyph, blended over the scene, change with the view, and over the
 # whole text they add up to as many pixels as a changed digit.
 text_mask() {
-  /usr/bin/convert "$1" -crop 20x26+113+11 +repage -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
+  region_pixels "$1" 20 26 113 11 |
     awk "{ r = \$1; g = \$2; b = \$3; printf \"%d\", (r < 10 && g < 10 && b < 10) ? 1 : 0 }"
 }
 
@@ -110,12 +100,6 @@ start() {
   fail "the first frame never showed the counter text"
 }
 
-quit_with_escape() {
-  xdotool key Escape
-  wait_exit 5
-  expect_exit_code 0
-}
-
 tap() {  # KEY SECONDS
   xdotool keydown "$1"
   sleep "$2"
@@ -140,13 +124,6 @@ aim_until() {
     tap "$key" 0.08
   done
   fail "tapping $key never brought the crosshair to [$test] (last: $colour)"
-}
-
-logged_angles() {  # "H V" as last logged
-  local h v
-  h=$(grep '^Camera angle horizontal ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
-  v=$(grep '^Camera angle vertical ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f4)
-  echo "$h $v"
 }
 
 # The exact start camera, before anything has moved it.
