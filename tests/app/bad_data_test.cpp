@@ -335,19 +335,26 @@ Bytes unterminatedName(const Bytes&) {
 // A full table of names that stops short.
 Bytes hugeCounts(const Bytes&) { return text(std::string("\xff" "pos\0\x01" "uv\0\x02", 11)); }
 
-Bytes allIndices255(const Bytes& original) {
-  // Walks the three tables of the original and sets every index, unit, offset and size to 255.
-  Bytes out = original;
+// Walks the three tables of a container (a count, then per entry a name and its byte, two in the
+// third table), hands `field` the offset of every byte after a name and returns the offset of
+// the program that follows.
+size_t walkTables(const Bytes& bytes, const std::function<void(size_t)>& field) {
   size_t pos = 0;
   for (int table = 0; table < 3; ++table) {
-    const int count = out.at(pos++);
+    const int count = bytes.at(pos++);
     for (int i = 0; i < count; ++i) {
-      while (out.at(pos) != 0) ++pos;
+      while (bytes.at(pos) != 0) ++pos;
       ++pos;
-      out.at(pos++) = 255;
-      if (table == 2) out.at(pos++) = 255;
+      for (int b = 0; b < (table == 2 ? 2 : 1); ++b) field(pos++);
     }
   }
+  return pos;
+}
+
+// Every index, unit, offset and size of the original set to 255.
+Bytes allIndices255(const Bytes& original) {
+  Bytes out = original;
+  walkTables(out, [&](size_t at) { out.at(at) = 255; });
   return out;
 }
 
@@ -355,15 +362,7 @@ Bytes allIndices255(const Bytes& original) {
 std::function<Bytes(const Bytes&)> program(std::string source) {
   return [source](const Bytes& original) {
     Bytes out = original;
-    size_t pos = 0;
-    for (int table = 0; table < 3; ++table) {
-      const int count = out.at(pos++);
-      for (int i = 0; i < count; ++i) {
-        while (out.at(pos) != 0) ++pos;
-        pos += table == 2 ? 3 : 2;
-      }
-    }
-    out.resize(pos);
+    out.resize(walkTables(out, [](size_t) {}));
     out.insert(out.end(), source.begin(), source.end());
     return out;
   };
