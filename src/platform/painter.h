@@ -51,6 +51,8 @@ class Painter {
  private:
   void queueRect(float left, float top, float right, float bottom);
   void transform(float x, float y, float& outX, float& outY) const;
+  // The corners bottom-left, top-left, top-right, bottom-right, transformed.
+  void transformCorners(float left, float top, float right, float bottom, float x[4], float y[4]) const;
 
   uint32_t color_ = 0xFFFFFFFF;
   float opacity_ = 1.0f;

@@ -263,12 +263,16 @@ void Painter::transform(float x, float y, float& outX, float& outY) const {
   outY = m[1] * x + m[4] * y + m[7];
 }
 
-void Painter::queueRect(float left, float top, float right, float bottom) {
-  float x[4], y[4], rgba[4];
+void Painter::transformCorners(float left, float top, float right, float bottom, float x[4], float y[4]) const {
   transform(left, bottom, x[0], y[0]);
   transform(left, top, x[1], y[1]);
   transform(right, top, x[2], y[2]);
   transform(right, bottom, x[3], y[3]);
+}
+
+void Painter::queueRect(float left, float top, float right, float bottom) {
+  float x[4], y[4], rgba[4];
+  transformCorners(left, top, right, bottom, x, y);
   argbToFloats(color_, opacity_, rgba);
   colored_->addRect(x, y, rgba, projection_);
 }
@@ -309,10 +313,7 @@ void Painter::drawImage(Texture* image, float x, float y) {
   if (image_->full()) image_->flush(projection_);
   const float right = x + image->width, bottom = y + image->height;
   float cx[4], cy[4], rgba[4];
-  transform(x, bottom, cx[0], cy[0]);
-  transform(x, y, cx[1], cy[1]);
-  transform(right, y, cx[2], cy[2]);
-  transform(right, bottom, cx[3], cy[3]);
+  transformCorners(x, y, right, bottom, cx, cy);
   argbToFloats(color_, opacity_, rgba);
   image_->add(cx, cy, 0, 0, 1, 1, rgba);
 }
