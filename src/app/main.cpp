@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "app/window_settings.h"
 #include "platform/audio.h"
 #include "platform/window.h"
 
@@ -21,20 +22,7 @@ int main() {  // the command line is ignored
 
   platform::setApplicationName("Tavrelle");
   platform::enumerateDisplays();
-  platform::WindowSettings settings;
-  settings.title = "Tavrelle";
-  settings.width = 1024;
-  settings.height = 768;
-  settings.x = 100;
-  settings.y = 0;
-  settings.display = -1;
-  settings.resizable = false;
-  settings.maximizable = false;
-  settings.minimizable = true;
-  settings.mode = 0;
-  const int rendererFields[5] = {1, 0, 16, 8, 0};
-  for (int i = 0; i < 5; ++i) settings.rendererFields[i] = rendererFields[i];
-  platform::createWindow(settings);
+  platform::createWindow(gameWindowSettings());
 
   platform::audioInit();
   platform::audioStart();

@@ -1,0 +1,22 @@
+#pragma once
+// The game's window: "Tavrelle", a fixed 1024 x 768 client area at (100, 0) of the primary
+// display, minimisable only. Header-only, so that the rendering benchmark's clear-and-present
+// program, which links the platform and not the game, opens the very same window.
+#include "platform/window.h"
+
+inline platform::WindowSettings gameWindowSettings() {
+  platform::WindowSettings settings;
+  settings.title = "Tavrelle";
+  settings.width = 1024;
+  settings.height = 768;
+  settings.x = 100;
+  settings.y = 0;
+  settings.display = -1;
+  settings.resizable = false;
+  settings.maximizable = false;
+  settings.minimizable = true;
+  settings.mode = 0;
+  const int rendererFields[5] = {1, 0, 16, 8, 0};
+  for (int i = 0; i < 5; ++i) settings.rendererFields[i] = rendererFields[i];
+  return settings;
+}
