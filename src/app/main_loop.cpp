@@ -14,11 +14,8 @@ void registerInputCallbacks(Game& game) {
   platform::setInputCallbacks(callbacks);
 }
 
-// The frame first, then the messages; `running` is tested after the message step, so a quit
-// that arrives there ends the loop without another frame.
+// The platform's loop: the frame first, then the messages, while `running` holds.
 void runMainLoop(Game& game) {
-  do {
-    updateAndDrawFrame(game);
-    platform::processMessages();
-  } while (game.running);
+  platform::setFrameCallback(&game, [](void* g) { updateAndDrawFrame(*static_cast<Game*>(g)); });
+  platform::runLoop(game.running);
 }

@@ -37,4 +37,13 @@ void lockMouse();
 // One pass over all pending window messages; every input callback runs inside it.
 void processMessages();
 
+// The frame callback: called by the loop before each message step.
+void setFrameCallback(void* user, void (*frame)(void* user));
+
+// The loop: the frame callback, then one message step, while `running` stays true; the flag is
+// tested after the message step, so a quit that arrives there ends the loop without another
+// frame. A desktop back-end returns when the loop ends; a back-end driven by the browser's
+// animation frames returns at once and keeps calling until `running` is false.
+void runLoop(const bool& running);
+
 }  // namespace platform

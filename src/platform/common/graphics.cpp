@@ -6,6 +6,7 @@
 
 #include "platform/common/device.h"
 #include "platform/fatal.h"
+#include "platform/frame_stats.h"
 #include "platform/image.h"
 
 namespace platform {
@@ -189,6 +190,9 @@ void drawIndexedVerticesInstanced(int instanceCount) {
   if (gCurrentPipeline) device::draw(*gCurrentPipeline, 0, gIndexCount, instanceCount);
 }
 
-void present() { device::present(); }
+void present() {
+  device::present();
+  noteFramePresented();
+}
 
 }  // namespace platform

@@ -52,6 +52,23 @@ void processMessages() {
   }
 }
 
+namespace {
+void* gFrameUser = nullptr;
+void (*gFrame)(void*) = nullptr;
+}  // namespace
+
+void setFrameCallback(void* user, void (*frame)(void* user)) {
+  gFrameUser = user;
+  gFrame = frame;
+}
+
+void runLoop(const bool& running) {
+  do {
+    if (gFrame) gFrame(gFrameUser);
+    processMessages();
+  } while (running);
+}
+
 namespace headless {
 void pushKeyDown(int key) { gEvents.push_back({EventType::KeyDown, key}); }
 void pushKeyUp(int key) { gEvents.push_back({EventType::KeyUp, key}); }

@@ -76,4 +76,21 @@ void processMessages() {
   while (SDL_PollEvent(&event)) dispatch(event);
 }
 
+namespace {
+void* gFrameUser = nullptr;
+void (*gFrame)(void*) = nullptr;
+}  // namespace
+
+void setFrameCallback(void* user, void (*frame)(void* user)) {
+  gFrameUser = user;
+  gFrame = frame;
+}
+
+void runLoop(const bool& running) {
+  do {
+    if (gFrame) gFrame(gFrameUser);
+    processMessages();
+  } while (running);
+}
+
 }  // namespace platform
