@@ -6,6 +6,7 @@ constexpr int Space = 32;
 constexpr int A = 65;
 constexpr int D = 68;
 constexpr int L = 76;
+constexpr int P = 80;
 constexpr int R = 82;
 constexpr int S = 83;
 constexpr int T = 84;
@@ -16,5 +17,10 @@ constexpr int Up = 275;
 constexpr int Right = 276;
 constexpr int Down = 277;
 constexpr int Control = 289;
+// The function keys, F1 to F12, follow in order.
+constexpr int F1 = 290;
+constexpr int F2 = 291;
+constexpr int F3 = 292;
+constexpr int F12 = 301;
 
 }  // namespace platform::key

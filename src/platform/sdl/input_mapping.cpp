@@ -19,6 +19,7 @@ int keyCode(SDL_Keycode key) {
     case SDLK_RCTRL: return key::Control;
     default: break;
   }
+  if (key >= SDLK_F1 && key <= SDLK_F12) return key::F1 + (key - SDLK_F1);
   if (key >= SDLK_a && key <= SDLK_z) return key - SDLK_a + 'A';
   if (key >= 32 && key < 127) return key;  // the character itself: space, digits, punctuation
   return kOtherKeyBase + SDL_GetScancodeFromKey(key);
