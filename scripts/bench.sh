@@ -22,26 +22,21 @@ COLONY_CAMERA="0 6 0.5 -3.9 -1.5"  # x y z, horizontal and vertical angle: strai
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j2 --target game_data tavrelle_bench tavrelle_unpaced bench_clear_present
+cmake --build build -j2 --target game_data tavrelle tavrelle_bench bench_clear_present
 mkdir -p "$OUT"
 RUN=$ROOT/build/run
-GAME=$ROOT/build/bench/tavrelle_unpaced
+GAME=$ROOT/build/run/tavrelle
 CLEAR=$ROOT/build/bench/bench_clear_present
 
 echo "== in-process benchmarks (headless back-end)"
 (cd "$RUN" && ../bench/tavrelle_bench --benchmark_out="$OUT/inprocess.json" --benchmark_out_format=json)
 
-XVFB_PID=""
-cleanup() {
-  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-rm -f "$OUT/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$OUT/display" ] && break; sleep 0.1; done
-[ -s "$OUT/display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$OUT/display")"
+source scripts/xvfb.sh
+trap xvfb_stop EXIT
+xvfb_start "$OUT" || exit 1
+
+# Every program runs unpaced: no wait for the refresh, what a frame costs (README, "Measuring").
+export TAVRELLE_UNPACED=1
 
 # run NAME PROGRAM FRAMES [CAMERA]: the program from the run folder until it has presented
 # FRAMES frames; leaves NAME.count (frames, seconds, start-up seconds) and NAME.times (ms).

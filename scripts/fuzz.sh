@@ -5,9 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELLE_FUZZ=ON \
-  > build-fuzz.log
-cmake --build build-fuzz --target fuzzers >> build-fuzz.log
+mkdir -p build-fuzz
+log=build-fuzz/build.log
+# The build's output goes to its log; a failed build shows the log's end.
+if ! { CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELLE_FUZZ=ON &&
+       cmake --build build-fuzz --target fuzzers; } >"$log" 2>&1; then
+  echo "fuzz: the fuzzers did not build; the end of $log:" >&2
+  tail -40 "$log" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

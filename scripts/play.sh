@@ -10,14 +10,11 @@ cd build/run
 if [ -n "${DISPLAY:-}" ]; then
   exec ./tavrelle
 fi
-# Xvfb picks a free display number and writes it to descriptor 3.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
+source ../../scripts/xvfb.sh
+xvfb_folder=$(mktemp -d)
 game=""
-trap 'kill $game $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$display_file")"
+trap 'kill $game 2>/dev/null || true; xvfb_stop; rm -rf "$xvfb_folder"' EXIT
+xvfb_start "$xvfb_folder" || exit 1
 ./tavrelle &
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelle$' | head -n 1)

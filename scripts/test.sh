@@ -15,7 +15,19 @@ ctest --test-dir build --output-on-failure -j2 -LE e2e
 # The end-to-end cases one at a time on a quiet machine: they drive a real window in real time.
 # A case that fails is run once more (a stall of a shared machine can starve the software
 # renderer for seconds); a real fault fails both times.
-ctest --test-dir build --output-on-failure -L e2e --repeat until-pass:2
+# The cases that passed only on their second run are named at the end, so a flaky case is seen.
+e2e_status=0
+ctest --test-dir build --output-on-failure -L e2e --repeat until-pass:2 || e2e_status=$?
+# ctest's log holds every run of a case: "<n>/<total> Test: <name>", later "Test Passed." or not.
+passed_on_second_try=$(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; runs[name]++ }
+                            /^Test Passed\./ && runs[name] > 1 { print name }' build/Testing/Temporary/LastTest.log)
+report_flaky() {
+  [ -n "$passed_on_second_try" ] || return 0
+  echo "End-to-end cases that passed only on their second run (flaky):"
+  echo "$passed_on_second_try" | sed 's/^/  /'
+}
+trap report_flaky EXIT  # last words of the run, whatever ends it
+[ "$e2e_status" = 0 ] || exit "$e2e_status"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
 cmake --build build-asan

@@ -1,5 +1,5 @@
 // The floor under the rendered-frame and start-up figures: the game's window, cleared and
-// presented and nothing else, on the unpaced back-end. With TAVRELLE_FRAME_LIMIT=1 it only
+// presented and nothing else (run with TAVRELLE_UNPACED=1). With TAVRELLE_FRAME_LIMIT=1 it only
 // creates the window and presents once.
 #include "app/window_settings.h"
 #include "platform/graphics.h"

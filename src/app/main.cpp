@@ -29,12 +29,10 @@ int main() {  // the command line is ignored
 
   static Game* game = new Game;  // lives until the process ends, reachable to the end
   initGame(*game);
-#ifdef TAVRELLE_UNPACED
-  // The rendering benchmark's build only: TAVRELLE_BENCH_CAMERA="x y z horizontal vertical".
+  // The rendering benchmark's camera: TAVRELLE_BENCH_CAMERA="x y z horizontal vertical".
   if (const char* camera = std::getenv("TAVRELLE_BENCH_CAMERA"))
     std::sscanf(camera, "%f %f %f %f %f", &game->cameraPos.x, &game->cameraPos.y, &game->cameraPos.z,
                 &game->horizontalAngle, &game->verticalAngle);
-#endif
   startClock(*game);
   registerInputCallbacks(*game);
   platform::lockMouse();

@@ -3,10 +3,7 @@
 // "Could not open file <path>." and exit code 1: never a signal, a hang or a sanitizer report.
 // Files read at start-up are tried with the headless game; the pizza's files, read only on a
 // click, with the replay player and a script that places and removes a pizza.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +14,12 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "formats/font_file.h"
+#include "support/read_file.h"
+#include "support/run_program.h"
 
 namespace fs = std::filesystem;
 
@@ -409,58 +406,9 @@ bool readOnClick(const std::string& file) { return file.find("/pizza") != std::s
 
 // ---- running the game ----
 
-struct GameRun {
-  int exitCode = -1;  // 128 + signal for a signal, -1 for a hang
-  std::string errors;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 Bytes readBytes(const fs::path& path) {
   const std::string s = readFile(path);
   return Bytes(s.begin(), s.end());
-}
-
-// Runs `program` in `folder`, stdout dropped, stderr kept; killed after `limit`.
-GameRun runIn(const fs::path& folder, const std::vector<std::string>& command, std::chrono::seconds limit) {
-  const fs::path errorsFile = folder / "stderr.txt";
-  const pid_t child = fork();
-  if (child == 0) {
-    const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(errors, STDERR_FILENO);
-    dup2(null, STDOUT_FILENO);
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv("TAVRELLE_HEADLESS_FRAMES", "30", 1);
-    std::vector<char*> argv;
-    for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  GameRun run;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  for (;;) {
-    if (waitpid(child, &status, WNOHANG) == child) {
-      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      break;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  run.errors = readFile(errorsFile);
-  fs::remove(errorsFile);
-  return run;
 }
 
 // A run folder of its own: hard links to the built one, so a case costs no copying; the file
@@ -496,7 +444,7 @@ TEST_P(BadDataTest, RunsOrEndsWithACleanReport) {
                                               "0.45 keyup R\n0.50 press 0\n";
     command = {TAVRELLE_REPLAY_BINARY, "40", (scratch_ / "script.txt").string()};
   }
-  const GameRun run = runIn(folder_, command, std::chrono::seconds(120));
+  const ProgramRun run = runProgram(folder_, command, {{"TAVRELLE_HEADLESS_FRAMES", "30"}}, std::chrono::seconds(120));
 
   ASSERT_NE(run.exitCode, -1) << "no end within 120 s";
   ASSERT_LT(run.exitCode, 128) << "killed by signal " << run.exitCode - 128 << "\n" << run.errors;

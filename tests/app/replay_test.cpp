@@ -3,15 +3,14 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "app/game.h"
 #include "scene/pizzas.h"
 #include "scene/world_object.h"
 
 #include "platform/headless/replay.h"
+#include "support/read_file.h"
 #include "support/replay_runner.h"
 
 using platform::headless::InputScript;
@@ -24,13 +23,6 @@ InputScript parse(const std::string& text) {
   std::string error;
   EXPECT_TRUE(parseInputScript(text, script, error)) << error;
   return script;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include "colony/box_index.h"
@@ -14,6 +12,7 @@
 #include "scene/pizzas.h"
 #include "support/game_fixture.h"
 #include "support/random_input.h"
+#include "support/read_file.h"
 #include "support/replay_runner.h"
 
 namespace {
@@ -127,13 +126,6 @@ TEST(BoxIndex, EmptySceneTouchesNothing) {
   BoxIndex index;
   index.refresh(scene);
   for (Vec3 p : {Vec3{0, 0, 0}, Vec3{kNaN, kNaN, kNaN}, Vec3{0, -5, 0}}) expectSameAnswers(index, scene, p);
-}
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Whole games, bit for bit: the same world with the index as with the scan of every box.

@@ -75,6 +75,11 @@ case_rejected_shader_is_fatal() {
   game_stderr | grep -q '^Error: .*error' || fail "no 'Error: ' line with the compiler's log on standard error"
 }
 
+# Where a field of a file format lies, from the format's own constants: see format_offsets.cpp.
+format_offset() {
+  "$E2E_FORMAT_OFFSETS" "$@" || fail "no offset for: $*"
+}
+
 # Bytes written over a file of a run directory: put_bytes FILE OFFSET 'printf format'.
 put_bytes() {
   # shellcheck disable=SC2059
@@ -88,8 +93,13 @@ case_hostile_font_glyphs_draw() {
   cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
   # Every glyph of the HUD's font far outside its atlas, with NaN offsets and an infinite advance.
   local record='\xff\x7f\x00\x80\x00\x80\xff\x7f\x00\x00\xc0\x7f\x00\x00\xc0\x7f\x00\x00\x80\x7f' i
-  for i in $(seq 224); do printf "$record"; done >"$E2E_TMP/glyphs"
-  dd if="$E2E_TMP/glyphs" of="$E2E_TMP/run/Data/Fonts/arial24.font" bs=1 seek=16 conv=notrunc status=none
+  local glyphs count bytes
+  glyphs=$(format_offset font glyphs)
+  count=$(format_offset font glyph-count)
+  bytes=$(format_offset font glyph-bytes)
+  [ "$(printf "$record" | wc -c)" = "$bytes" ] || fail "the record written is not one glyph record long"
+  for i in $(seq "$count"); do printf "$record"; done >"$E2E_TMP/glyphs"
+  dd if="$E2E_TMP/glyphs" of="$E2E_TMP/run/Data/Fonts/arial24.font" bs=1 seek="$glyphs" conv=notrunc status=none
   start_game "$E2E_TMP/run"
   wait_window
   sleep 1
@@ -101,7 +111,9 @@ case_hostile_font_glyphs_draw() {
 case_font_atlas_of_2_to_31_pixels_is_fatal() {
   start_xvfb
   cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
-  put_bytes "$E2E_TMP/run/Data/Fonts/arial24.font" 4496 '\x00\x00\x01\x00\x00\x80\x00\x00'  # 65536 x 32768
+  local at
+  at=$(format_offset font atlas-size)
+  put_bytes "$E2E_TMP/run/Data/Fonts/arial24.font" "$at" '\x00\x00\x01\x00\x00\x80\x00\x00'  # 65536 x 32768
   start_game "$E2E_TMP/run"
   wait_exit 20
   expect_exit_code 1
@@ -125,8 +137,9 @@ case_garbage_shader_container_is_fatal() {
 case_container_indices_past_the_device_are_fatal() {
   start_xvfb
   local entry file at
-  for entry in shader.vert:5 painter-text.frag:6; do
-    file=${entry%:*} at=${entry#*:}
+  for entry in "shader.vert attribute pos" "painter-text.frag texture tex"; do
+    file=${entry%% *}
+    at=$(format_offset container "$E2E_RUN_DIR/$file" ${entry#* })
     rm -rf "$E2E_TMP/run"
     cp -r "$E2E_RUN_DIR" "$E2E_TMP/run"
     put_bytes "$E2E_TMP/run/$file" "$at" '\xff'

@@ -2,10 +2,10 @@
 # screenshots and pixel checks. Everything started here is stopped on exit, whatever happens.
 # Needs E2E_RUN_DIR (the game's run directory) and E2E_XWINDOW (the X11 helper).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 E2E_TMP=$(mktemp -d /tmp/tavrelle-e2e.XXXXXX)
 E2E_DEADLINE=${E2E_DEADLINE:-75}  # seconds; below the test's own timeout, so cleanup still runs
-XVFB_PID=""
 GAME_PID=""
 WATCHDOG_PID=""
 WINDOW=""
@@ -46,19 +46,9 @@ trap 'fail "no result within ${E2E_DEADLINE} s"' USR1
 ( sleep "$E2E_DEADLINE" && kill -USR1 $$ ) >/dev/null 2>&1 &
 WATCHDOG_PID=$!
 
-# A display of our own: Xvfb picks a free number and tells it on a descriptor.
+# A display of our own, stopped by cleanup.
 start_xvfb() {
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    if [ -s "$E2E_TMP/display" ]; then
-      export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-      return 0
-    fi
-    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    sleep 0.1
-  done
-  fail "Xvfb gave no display number"
+  xvfb_start "$E2E_TMP" || fail "no private X display"
 }
 
 # start_game [run directory] -- [arguments...]: the game in the background, its output kept.

@@ -1,9 +1,6 @@
 // The whole headless game, started from a copy of the run folder with one file taken away:
 // every file loaded at start-up is required, the pizza's files are only read on a click.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -13,40 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string errors;
-};
-
-// Runs the headless game in `folder` for three frames; stdout is dropped, stderr kept.
-GameRun runGame(const fs::path& folder) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDERR_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv("TAVRELLE_HEADLESS_FRAMES", "3", 1);
-    execl(TAVRELLE_HEADLESS_BINARY, TAVRELLE_HEADLESS_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  GameRun run;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.errors.append(buffer, n);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+// The headless game in `folder` for three frames.
+ProgramRun runGame(const fs::path& folder) {
+  return runProgram(folder, {TAVRELLE_HEADLESS_BINARY}, {{"TAVRELLE_HEADLESS_FRAMES", "3"}}, std::chrono::seconds(120));
 }
 
 bool isExecutable(const fs::path& file) {
@@ -69,7 +41,7 @@ TEST(MissingFiles, EachRequiredFileIsReportedAndEndsTheGame) {
     if (entry.is_regular_file() && !isExecutable(entry.path())) files.push_back(fs::relative(entry.path(), copy));
   std::sort(files.begin(), files.end());
 
-  const GameRun whole = runGame(copy);
+  const ProgramRun whole = runGame(copy);
   ASSERT_EQ(whole.exitCode, 0) << whole.errors;
 
   const std::set<std::string> readOnClick = {"Data/Meshes/pizza.obj", "Data/Meshes/pizza_collider.obj",
@@ -78,7 +50,7 @@ TEST(MissingFiles, EachRequiredFileIsReportedAndEndsTheGame) {
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
     fs::rename(copy / file, aside);
-    const GameRun run = runGame(copy);
+    const ProgramRun run = runGame(copy);
     fs::rename(aside, copy / file);
     if (readOnClick.count(file.string())) {
       EXPECT_EQ(run.exitCode, 0);

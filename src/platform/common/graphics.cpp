@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/common/device.h"
+#include "platform/common/frame_measure.h"
 #include "platform/fatal.h"
 #include "platform/frame_stats.h"
 #include "platform/image.h"
@@ -193,6 +194,7 @@ void drawIndexedVerticesInstanced(int instanceCount) {
 void present() {
   device::present();
   noteFramePresented();
+  measure::noteFramePresented();
 }
 
 }  // namespace platform

@@ -8,7 +8,8 @@ namespace platform::sdl {
 [[noreturn]] void fatalSdlError();
 
 SDL_Window* window();
-void startPresentPacing(bool driverWaits, int refreshRate);
+// Sets the swap interval and, where the driver does not wait for the refresh, our own pacing.
+void startPresentPacing(int refreshRate);
 
 // The framework's key code of an SDL key; mouse buttons and wheel turns likewise.
 int keyCode(SDL_Keycode key);

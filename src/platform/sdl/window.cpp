@@ -1,6 +1,7 @@
 // The game window and its OpenGL ES 3.0 context.
 #include <cstdlib>
 
+#include "platform/common/frame_measure.h"
 #include "platform/fatal.h"
 #include "platform/gles/gles.h"
 #include "platform/sdl/sdl.h"
@@ -97,15 +98,11 @@ void createWindow(const WindowSettings& settings) {
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
-#ifdef TAVRELLE_UNPACED
-  const bool driverWaits = SDL_GL_SetSwapInterval(0) == 0;
-#else
-  const bool driverWaits = SDL_GL_SetSwapInterval(1) == 0;
-#endif
   int width = settings.width, height = settings.height;
   SDL_GL_GetDrawableSize(gWindow, &width, &height);
   gles::initDevice(width, height);
-  startPresentPacing(driverWaits, refreshRate(display));
+  startPresentPacing(refreshRate(display));
+  measure::startFrameMeasuring();
 }
 
 }  // namespace platform
