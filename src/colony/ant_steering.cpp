@@ -11,9 +11,8 @@ namespace {
 
 constexpr float kStep = 0.03f;          // world units per frame, whatever the frame time
 constexpr float kLegStep = 0.15f;       // radians per frame
-constexpr float kLegTurn = 0.7853982f;  // pi/4 in single precision
+constexpr float kLegTurn = kPi / 4;     // radians
 constexpr float kFloorPlane = -1.0f;
-constexpr float kHalfPi = 1.5707963705062866f;  // pi/2 in single precision
 
 // Neighbours of a cell in the plane of the ant's mode; the order decides ties and what is ahead.
 constexpr int kRing[8][2] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};

@@ -7,10 +7,6 @@
 
 namespace {
 
-// Nearest single-precision values.
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kHalfPi = 1.57079632679489661923f;
-
 struct RoomPiece {
   const char* mesh;
   const char* collider;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kPi = 3.14159265358979f;
 const std::string kMeshes = "Data/Meshes/";
 
 struct Bounds {

@@ -32,7 +32,7 @@ TEST(Mat4, ProductsApplyRightToLeftWithTranslationsInTheFourthColumn) {
 }
 
 TEST(Mat4, InverseUndoesTheAntTransformsAndNeedsAPivot) {
-  const Mat4 m = Mat4::translation({3, -1, 7}) * Mat4::rotationX(1.1f) * Mat4::rotationY(3.14159265f) *
+  const Mat4 m = Mat4::translation({3, -1, 7}) * Mat4::rotationX(1.1f) * Mat4::rotationY(kPi) *
                  Mat4::translation({0.09f, 0.08f, 0.04f}) * Mat4::rotationZ(-0.4f) * Mat4::scale(0.02f);
   expectNear(m * inverse(m), Mat4::identity(), 1e-4f);  // the 1/0.02 scale costs digits
   expectNear(inverse(m) * m, Mat4::identity(), 1e-4f);
