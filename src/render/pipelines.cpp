@@ -22,15 +22,21 @@ platform::VertexStructure makeMeshVertexStructure() {
   return structure;
 }
 
+platform::VertexStructure makeAntInstanceStructure() {
+  platform::VertexStructure structure;
+  structure.add("M", VertexData::Float4x4);
+  structure.add("N", VertexData::Float4x4);
+  structure.add("tint", VertexData::Float4);
+  return structure;
+}
+
 void createPipelines(RenderPipelines& pipelines) {
   // Ants: per-vertex mesh data in slot 0, one instance record per ant in slot 1.
   platform::Pipeline* ant = new platform::Pipeline;
   ant->vertexShader = loadShader(pipelines.shaderBytes[0], "shader.vert", platform::ShaderKind::Vertex);
   ant->fragmentShader = loadShader(pipelines.shaderBytes[1], "shader.frag", platform::ShaderKind::Fragment);
   ant->inputLayout[0] = makeMeshVertexStructure();
-  ant->inputLayout[1].add("M", VertexData::Float4x4);
-  ant->inputLayout[1].add("N", VertexData::Float4x4);
-  ant->inputLayout[1].add("tint", VertexData::Float4);
+  ant->inputLayout[1] = makeAntInstanceStructure();
   ant->inputLayoutCount = 2;
   ant->compile();
   pipelines.ant.pipeline = ant;
