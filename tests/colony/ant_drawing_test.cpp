@@ -110,7 +110,7 @@ TEST_F(DrawingTest, TheIdentityAntIsTurnedRoundAndScaled) {
 }
 
 TEST_F(DrawingTest, MatricesFollowTheProductsForEveryAntAndLeg) {
-  const Mat4 orientations[3] = {Mat4::rotationY(0.7f), Mat4::rotationZ(2.0f) * Mat4::rotationX(-1.5707964f),
+  const Mat4 orientations[3] = {Mat4::rotationY(0.7f), Mat4::rotationZ(2.0f) * Mat4::rotationX(-kHalfPi),
                                 Mat4::rotationX(kPi)};
   for (int i = 0; i < 3; ++i) {
     Ant& ant = colony.ants[i];
