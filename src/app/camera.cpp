@@ -7,7 +7,7 @@
 void updateCameraVectors(Game& game, Vec3& side) {
   const float h = game.horizontalAngle, v = game.verticalAngle;
   game.lookDirection = {std::cos(v) * std::sin(h), std::sin(v), std::cos(v) * std::cos(h)};
-  const float a = static_cast<float>(static_cast<double>(h) - 1.5707963705062866);
+  const float a = static_cast<float>(static_cast<double>(h) - static_cast<double>(kHalfPi));
   side = {std::sin(a), 0.0f, std::cos(a)};
   game.cameraUp = cross(side, game.lookDirection);
 }

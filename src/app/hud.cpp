@@ -47,7 +47,7 @@ void drawHud(Game& game) {
   painter.setFontSize(24);
   painter.setFontColor(0xFF000000);
   char text[32];
-  std::snprintf(text, sizeof text, "You have %i pizza", 6 - game.scene.pizzaCount);
+  std::snprintf(text, sizeof text, "You have %i pizza", kMaxPizzas - game.scene.pizzaCount);
   painter.drawString(text, 10, 10);
   painter.end();
 }

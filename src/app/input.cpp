@@ -9,6 +9,10 @@
 namespace {
 
 constexpr double kMouseLookInterval = 0.03333333507180214;  // 1/30 s in single precision
+// A turn is (pixels x kMouseTurnPerPixel) x seconds since the previous movement x kMouseTurnRate:
+// the first product in single precision, the rest in double.
+constexpr float kMouseTurnPerPixel = 0.01f;
+constexpr double kMouseTurnRate = 7.0;
 
 // The flag a movement key drives, or nullptr for any other key.
 bool* heldFlag(HeldKeys& keys, int key) {
@@ -68,10 +72,11 @@ void onMouseMove(Game& game, int dx, int dy) {
   const double elapsed = now - game.lastMouseMoveTime;
   game.lastMouseMoveTime = now;
   if (elapsed > kMouseLookInterval) return;  // the first event after a pause only restarts the interval
-  const float turnX = static_cast<float>(dx) * 0.01f;
-  const float turnY = static_cast<float>(dy) * 0.01f;
-  game.horizontalAngle = static_cast<float>(static_cast<double>(turnX) * elapsed * 7.0 + game.horizontalAngle);
-  game.verticalAngle = static_cast<float>(game.verticalAngle - static_cast<double>(turnY) * elapsed * 7.0);
+  const float turnX = static_cast<float>(dx) * kMouseTurnPerPixel;
+  const float turnY = static_cast<float>(dy) * kMouseTurnPerPixel;
+  game.horizontalAngle =
+      static_cast<float>(static_cast<double>(turnX) * elapsed * kMouseTurnRate + game.horizontalAngle);
+  game.verticalAngle = static_cast<float>(game.verticalAngle - static_cast<double>(turnY) * elapsed * kMouseTurnRate);
   if (game.verticalAngle < -kPitchLimit) game.verticalAngle = -kPitchLimit;
   if (game.verticalAngle > kPitchLimit) game.verticalAngle = kPitchLimit;
 }

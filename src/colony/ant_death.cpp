@@ -6,7 +6,6 @@
 namespace {
 
 constexpr float kDeadlyTime = 0.5f;  // seconds inside triggers, summed over all visits
-constexpr float kPi = 3.14159274f;   // pi in single precision
 
 // On its back: a half turn about x. Single-precision pi leaves terms of about 8.7e-8 off the
 // diagonal, as a half turn built from the sine and cosine of pi/2 does.

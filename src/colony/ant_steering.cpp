@@ -11,9 +11,8 @@ namespace {
 
 constexpr float kStep = 0.03f;          // world units per frame, whatever the frame time
 constexpr float kLegStep = 0.15f;       // radians per frame
-constexpr float kLegTurn = 0.7853982f;  // pi/4 in single precision
+constexpr float kLegTurn = kPi / 4;     // radians
 constexpr float kFloorPlane = -1.0f;
-constexpr float kHalfPi = 1.5707963705062866f;  // pi/2 in single precision
 
 // Neighbours of a cell in the plane of the ant's mode; the order decides ties and what is ahead.
 constexpr int kRing[8][2] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
@@ -100,8 +99,8 @@ bool meshObjectContains(const MeshObject* object, Vec3 p) {
 // Turns the ant toward the centre of a ring cell.
 void headFor(Ant& ant, ScentCell cell) {
   const Vec3 position = ant.position;
-  const Vec3 target{static_cast<float>(cell.x - 50), static_cast<float>(cell.y - 50),
-                    static_cast<float>(cell.z - 50)};
+  const Vec3 target{static_cast<float>(cell.x - ScentField::kOrigin), static_cast<float>(cell.y - ScentField::kOrigin),
+                    static_cast<float>(cell.z - ScentField::kOrigin)};
   const Vec3 d = target - position;
   const float len = length(d);
   const Vec3 f{d.x / len, d.y / len, d.z / len};

@@ -7,15 +7,6 @@ namespace {
 constexpr int kRespawnInterval = 10;  // colony updates between two respawns
 constexpr float kStartHeight = 1.5f;
 
-void buildVertexStructures(Colony& colony) {
-  using platform::VertexData;
-  colony.meshVertexStructure = makeMeshVertexStructure();
-  colony.antInstanceStructure = {};
-  colony.antInstanceStructure.add("M", VertexData::Float4x4);
-  colony.antInstanceStructure.add("N", VertexData::Float4x4);
-  colony.antInstanceStructure.add("tint", VertexData::Float4);
-}
-
 // A lattice coordinate in [-1, 1] with two decimals from a draw in [-100, 100].
 float latticeCoordinate(int draw) { return static_cast<float>(draw) / 100.0f; }
 
@@ -38,7 +29,8 @@ void respawnOne(Colony& colony, platform::Random& random) {
 void setUpColony(Colony& colony, platform::Random& random, int antCount) {
   if (static_cast<int>(colony.ants.size()) != antCount) colony.ants.assign(antCount, Ant{});
   colony.scentField.fill(random);
-  buildVertexStructures(colony);
+  colony.meshVertexStructure = makeMeshVertexStructure();
+  colony.antInstanceStructure = makeAntInstanceStructure();
   colony.antBody = new AntMesh("Data/Meshes/ant_body.obj", 10.0f, colony.meshVertexStructure);
   colony.antLeg = new AntMesh("Data/Meshes/ant_leg.obj", 10.0f, colony.meshVertexStructure);
   colony.antInstances = new platform::VertexBuffer(antCount, colony.antInstanceStructure, true);

@@ -10,7 +10,8 @@ namespace {
 constexpr float kFarIndex = 1073741824.0f;  // 2^30
 
 int cellIndex(float p) {
-  const float f = std::floor((p + 50.0f) + 0.5f);  // two additions in this order, single precision
+  // Two additions in this order, single precision.
+  const float f = std::floor((p + static_cast<float>(ScentField::kOrigin)) + 0.5f);
   if (!(f > -kFarIndex)) return -static_cast<int>(kFarIndex);  // also NaN and -inf
   if (f > kFarIndex) return static_cast<int>(kFarIndex);
   return static_cast<int>(f);

@@ -14,6 +14,9 @@ struct ScentCell {
 class ScentField {
  public:
   static constexpr int kSize = 100;
+  // The index of the cell centred on world coordinate 0, on every axis: cell c is centred on
+  // c - kOrigin.
+  static constexpr int kOrigin = 50;
   static constexpr int kCellCount = kSize * kSize * kSize;
 
   // One raw draw per cell in storage order: (r mod 101) / 200.

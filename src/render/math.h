@@ -9,6 +9,12 @@
 //    (sin t,0,cos t); rotationZ(t) turns (1,0,0) into (cos t,sin t,0).
 //  - Everything is single precision unless a function says otherwise.
 
+#include <numbers>
+
+// Pi and its half in single precision, as every turn of the game is given.
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kHalfPi = kPi / 2;
+
 struct Vec3 {
   float x = 0, y = 0, z = 0;
 };

@@ -7,9 +7,22 @@ using platform::VertexData;
 
 namespace {
 
-platform::Shader* loadShader(std::vector<uint8_t>& bytes, const char* path, platform::ShaderKind kind) {
-  if (!platform::readWholeFile(path, bytes)) platform::fatalCouldNotOpen(path);
+platform::Shader* createShaderFrom(platform::FileReader& file, std::vector<uint8_t>& bytes, const char* path,
+                                   platform::ShaderKind kind) {
+  bytes.resize(file.size());
+  if (file.read(bytes.data(), bytes.size()) != bytes.size()) platform::fatalCouldNotOpen(path);
   return platform::createShader(bytes, kind, path);
+}
+
+// Both files are opened before either program is created: a missing fragment file is reported
+// as missing even when the vertex file beside it holds no usable program.
+void loadPrograms(platform::Pipeline& pipeline, std::vector<uint8_t>* bytes, const char* vertexPath,
+                  const char* fragmentPath) {
+  platform::FileReader vertexFile, fragmentFile;
+  if (!vertexFile.open(vertexPath)) platform::fatalCouldNotOpen(vertexPath);
+  if (!fragmentFile.open(fragmentPath)) platform::fatalCouldNotOpen(fragmentPath);
+  pipeline.vertexShader = createShaderFrom(vertexFile, bytes[0], vertexPath, platform::ShaderKind::Vertex);
+  pipeline.fragmentShader = createShaderFrom(fragmentFile, bytes[1], fragmentPath, platform::ShaderKind::Fragment);
 }
 
 }  // namespace
@@ -22,15 +35,20 @@ platform::VertexStructure makeMeshVertexStructure() {
   return structure;
 }
 
+platform::VertexStructure makeAntInstanceStructure() {
+  platform::VertexStructure structure;
+  structure.add("M", VertexData::Float4x4);
+  structure.add("N", VertexData::Float4x4);
+  structure.add("tint", VertexData::Float4);
+  return structure;
+}
+
 void createPipelines(RenderPipelines& pipelines) {
   // Ants: per-vertex mesh data in slot 0, one instance record per ant in slot 1.
   platform::Pipeline* ant = new platform::Pipeline;
-  ant->vertexShader = loadShader(pipelines.shaderBytes[0], "shader.vert", platform::ShaderKind::Vertex);
-  ant->fragmentShader = loadShader(pipelines.shaderBytes[1], "shader.frag", platform::ShaderKind::Fragment);
+  loadPrograms(*ant, &pipelines.shaderBytes[0], "shader.vert", "shader.frag");
   ant->inputLayout[0] = makeMeshVertexStructure();
-  ant->inputLayout[1].add("M", VertexData::Float4x4);
-  ant->inputLayout[1].add("N", VertexData::Float4x4);
-  ant->inputLayout[1].add("tint", VertexData::Float4);
+  ant->inputLayout[1] = makeAntInstanceStructure();
   ant->inputLayoutCount = 2;
   ant->compile();
   pipelines.ant.pipeline = ant;
@@ -40,8 +58,7 @@ void createPipelines(RenderPipelines& pipelines) {
   platform::getConstantLocation(*ant, "lightPos");  // looked up, never set: it stays zero
 
   platform::Pipeline* mesh = new platform::Pipeline;
-  mesh->vertexShader = loadShader(pipelines.shaderBytes[2], "shader2.vert", platform::ShaderKind::Vertex);
-  mesh->fragmentShader = loadShader(pipelines.shaderBytes[3], "shader2.frag", platform::ShaderKind::Fragment);
+  loadPrograms(*mesh, &pipelines.shaderBytes[2], "shader2.vert", "shader2.frag");
   pipelines.meshVertexStructure = makeMeshVertexStructure();
   mesh->inputLayout[0] = pipelines.meshVertexStructure;
   mesh->inputLayoutCount = 1;

@@ -27,6 +27,11 @@ struct RenderPipelines {
 // owner (the mesh pipeline, the ants) builds its own.
 platform::VertexStructure makeMeshVertexStructure();
 
+// A new structure of the ants' per-instance record: M (4 x 4 floats), N (4 x 4), tint (4), 144
+// bytes. The ant pipeline's slot 1 and the colony's instance buffer each build their own.
+platform::VertexStructure makeAntInstanceStructure();
+constexpr int kAntInstanceFloats = 36;
+
 // "shader.vert"/"shader.frag" -> ant pipeline, then "shader2.vert"/"shader2.frag" -> mesh pipeline.
 void createPipelines(RenderPipelines& pipelines);
 // Releases both pipelines with their programs.

@@ -1,43 +1,13 @@
 // The kitchen: the room's six pieces and the 21 objects, built in a fixed order (it is the
 // drawing order and the pick's tie order, and the log shows it).
+#include "scene/kitchen_layout.h"
+
 #include "platform/log.h"
 #include "scene/mesh_object.h"
 #include "scene/scene.h"
 #include "scene/world_object.h"
 
 namespace {
-
-// Nearest single-precision values.
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kHalfPi = 1.57079632679489661923f;
-
-struct RoomPiece {
-  const char* mesh;
-  const char* collider;
-  const char* texture;
-};
-
-constexpr RoomPiece kRoomPieces[] = {
-    {"Data/Meshes/room_floor.obj", "Data/Meshes/room_floor_collider.obj", "Data/Textures/marble_tile.png"},
-    {"Data/Meshes/room_wall1.obj", "Data/Meshes/room_wall1_collider.obj", "Data/Textures/omi_tapete.png"},
-    {"Data/Meshes/room_wall2.obj", "Data/Meshes/room_wall2_collider.obj", "Data/Textures/omi_tapete.png"},
-    {"Data/Meshes/room_wall3.obj", "Data/Meshes/room_wall3_collider.obj", "Data/Textures/omi_tapete.png"},
-    {"Data/Meshes/room_wall4.obj", "Data/Meshes/room_wall4_collider.obj", "Data/Textures/omi_tapete.png"},
-    {"Data/Meshes/room_ceiling.obj", "Data/Meshes/room_ceiling_collider.obj", "Data/Textures/ceilingTexture.png"},
-};
-
-// One kitchen object; nullptr for a part or file it does not have.
-struct Row {
-  const char* body;
-  const char* bodyCollider;
-  const char* door;
-  const char* doorCollider;
-  const char* openDoor;
-  const char* texture;
-  Vec3 position;
-  float angle;  // about y
-  const char* trigger;
-};
 
 constexpr const char* kFridgeTexture = "Data/Textures/fridgeAndCupboardTexture.png";
 constexpr const char* kFurnitureTexture = "Data/Textures/LightFurnitureTexture.png";
@@ -46,8 +16,18 @@ constexpr const char* kCupboardCollider = "Data/Meshes/cupboard_collider.obj";
 constexpr const char* kChair = "Data/Meshes/chair.obj";
 constexpr const char* kChairCollider = "Data/Meshes/chair_collider.obj";
 
-// worldObjects slots 0 to 20, in slot order.
-const Row kRows[kKitchenObjectCount] = {
+}  // namespace
+
+const RoomPiece kRoomPieces[kRoomPieceCount] = {
+    {"Data/Meshes/room_floor.obj", "Data/Meshes/room_floor_collider.obj", "Data/Textures/marble_tile.png"},
+    {"Data/Meshes/room_wall1.obj", "Data/Meshes/room_wall1_collider.obj", "Data/Textures/omi_tapete.png"},
+    {"Data/Meshes/room_wall2.obj", "Data/Meshes/room_wall2_collider.obj", "Data/Textures/omi_tapete.png"},
+    {"Data/Meshes/room_wall3.obj", "Data/Meshes/room_wall3_collider.obj", "Data/Textures/omi_tapete.png"},
+    {"Data/Meshes/room_wall4.obj", "Data/Meshes/room_wall4_collider.obj", "Data/Textures/omi_tapete.png"},
+    {"Data/Meshes/room_ceiling.obj", "Data/Meshes/room_ceiling_collider.obj", "Data/Textures/ceilingTexture.png"},
+};
+
+const KitchenRow kKitchenRows[kKitchenObjectCount] = {
     {"Data/Meshes/fridge_body.obj", "Data/Meshes/fridge_body_collider.obj", "Data/Meshes/fridge_door.obj",
      "Data/Meshes/fridge_door_collider.obj", "Data/Meshes/fridge_door_open.obj", kFridgeTexture, {6, 0, 0}, -kHalfPi,
      "Data/Meshes/fridge_trigger.obj"},
@@ -83,6 +63,8 @@ const Row kRows[kKitchenObjectCount] = {
      nullptr},
 };
 
+namespace {
+
 // Slots [first, last] built together: all their mesh objects, then all their world objects,
 // then all their triggers.
 struct Batch {
@@ -116,26 +98,27 @@ struct Parts {
 void buildBatch(Scene& scene, Batch batch, const platform::VertexStructure& structure) {
   Parts parts[kKitchenObjectCount];
   for (int slot = batch.first; slot <= batch.last; ++slot) {
-    const Row& row = kRows[slot];
+    const KitchenRow& row = kKitchenRows[slot];
     parts[slot].body = new MeshObject(row.body, row.bodyCollider, row.texture, structure);
     if (row.door) parts[slot].door = new MeshObject(row.door, row.doorCollider, row.texture, structure);
     if (row.openDoor) parts[slot].openDoor = new MeshObject(row.openDoor, nullptr, row.texture, structure);
   }
   for (int slot = batch.first; slot <= batch.last; ++slot) {
-    const Row& row = kRows[slot];
+    const KitchenRow& row = kKitchenRows[slot];
     scene.worldObjects[slot] = new WorldObject(parts[slot].body, parts[slot].door, parts[slot].openDoor,
                                                row.position, row.angle, 0.0f, 0.0f, false);
   }
   for (int slot = batch.first; slot <= batch.last; ++slot) {
     WorldObject& owner = *scene.worldObjects[slot];
-    if (kRows[slot].trigger) owner.trigger = new Trigger(kRows[slot].trigger, owner.model, 1.0f, structure);
+    const char* trigger = kKitchenRows[slot].trigger;
+    if (trigger) owner.trigger = new Trigger(trigger, owner.model, 1.0f, structure);
   }
 }
 
 }  // namespace
 
 void buildKitchen(Scene& scene, const platform::VertexStructure& meshVertexStructure) {
-  scene.roomMatrix = Mat4::translation({0.0f, -1.0f, 6.5f});
+  scene.roomMatrix = Mat4::translation(kRoomOffset);
   int piece = 0;
   for (const RoomPiece& row : kRoomPieces) {
     MeshObject* mesh = new MeshObject(row.mesh, row.collider, row.texture, meshVertexStructure);

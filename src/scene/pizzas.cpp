@@ -7,11 +7,6 @@
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
 
-namespace {
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kHalfPi = 1.57079632679489661923f;
-}  // namespace
-
 void clickPizza(Scene& scene, ScentField& scent, Vec3 cameraPos, Vec3 lookDirection,
                 const platform::VertexStructure& meshVertexStructure) {
   const PickResult pick = pickRay(scene, cameraPos, lookDirection);

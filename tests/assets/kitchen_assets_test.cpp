@@ -5,18 +5,21 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/math.h"
+#include "scene/kitchen_layout.h"
 #include "scene/obj_reader.h"
+#include "scene/world_object.h"
 
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kPi = 3.14159265358979f;
 const std::string kMeshes = "Data/Meshes/";
 
 struct Bounds {
@@ -34,6 +37,9 @@ struct Bounds {
 float distance(Vec3 a, Vec3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
 MeshData mesh(const std::string& name) { return loadMeshData((kMeshes + name + ".obj").c_str()); }
+
+// "Data/Meshes/chair.obj" -> "chair": the files' names as the generator writes them.
+std::string nameOf(const char* path) { return std::filesystem::path(path).stem().string(); }
 
 Bounds meshBounds(const MeshData& m) {
   Bounds b;
@@ -54,44 +60,23 @@ std::vector<Bounds> boxes(const std::string& file) {
   return result;
 }
 
-// A local box turned about y by `angle` (the world objects' rotation) and moved to `at`.
+// A local box placed by the model matrix of a world object at `at`, turned about y by `angle`.
 Bounds place(const Bounds& b, Vec3 at, float angle) {
-  const float c = std::cos(angle), s = std::sin(angle);
+  const Mat4 model = WorldObject(nullptr, nullptr, nullptr, at, angle, 0, 0, false).model;
   Bounds w;
   for (int k = 0; k < 8; ++k) {
     const Vec3 p{(k & 1) ? b.hi.x : b.lo.x, (k & 2) ? b.hi.y : b.lo.y, (k & 4) ? b.hi.z : b.lo.z};
-    w.add({c * p.x + s * p.z + at.x, p.y + at.y, -s * p.x + c * p.z + at.z});
+    w.add(transformPoint(model, p));
   }
   return w;
 }
 
 Vec3 centre(const Bounds& b) { return {(b.lo.x + b.hi.x) / 2, (b.lo.y + b.hi.y) / 2, (b.lo.z + b.hi.z) / 2}; }
 
-// The room's pieces are placed by the room matrix, a plain move.
-const Vec3 kRoomOffset{0, -1, 6.5f};
-const char* const kRoomPieces[] = {"room_floor", "room_wall1", "room_wall2", "room_wall3", "room_wall4", "room_ceiling"};
-
-struct Placed {
-  const char* body;
-  const char* door;  // closed door; its open variant is <door>_open
-  Vec3 at;
-  float angle;
-};
-const Placed kKitchen[] = {
-    {"fridge_body", "fridge_door", {6, 0, 0}, -kPi / 2},   {"cupboard", nullptr, {0, 0, 0}, kPi},
-    {"cake", nullptr, {0, 0, 0}, kPi},                      {"chair", nullptr, {5, 0, 5}, 0},
-    {"chair", nullptr, {5, 0, 8}, kPi},                     {"chair", nullptr, {6.5f, 0, 6.5f}, -kPi / 2},
-    {"chair", nullptr, {3.5f, 0, 6.5f}, kPi / 2},           {"table", nullptr, {5, 0, 6.5f}, 0},
-    {"oven_body", "oven_door", {2, 0, 0}, kPi},             {"stove", nullptr, {2, 0, 0}, kPi},
-    {"microwave_body", "microwave_door", {4, 1.4f, 0}, -kPi / 2}, {"cupboard", nullptr, {4, 0, 0}, kPi},
-    {"wash", nullptr, {-2, 0, 0}, kPi},                     {"cupboard", nullptr, {-4, 0, 0}, kPi},
-    {"cupboard", nullptr, {4, 0, 13.5f}, 0},                {"cupboard", nullptr, {2, 0, 13.5f}, 0},
-    {"cupboard", nullptr, {0, 0, 13.5f}, 0},                {"cupboard", nullptr, {-2, 0, 13.5f}, 0},
-    {"cupboard", nullptr, {-4, 0, 13.5f}, 0},               {"credits", nullptr, {-7.95f, 5, 7}, -kPi / 2},
-    {"lamp", nullptr, {0, 9, 7}, 0},
-};
-
-Bounds worldBounds(const char* name, Vec3 at, float angle) { return place(meshBounds(mesh(name)), at, angle); }
+Bounds worldBounds(const std::string& name, Vec3 at, float angle) {
+  return place(meshBounds(mesh(name)), at, angle);
+}
+Bounds worldBounds(const KitchenRow& row, const char* part) { return worldBounds(nameOf(part), row.position, row.angle); }
 
 Bounds roomInside() {
   // Inner faces: the floor's top, the walls' inner sides, the ceiling's underside.
@@ -104,15 +89,24 @@ Bounds roomInside() {
   return in;
 }
 
+// Every mesh the game reads with a collider file, as (mesh, collider) names: the room's pieces,
+// the kitchen's bodies and closed doors, and the pizza.
+std::vector<std::pair<std::string, std::string>> meshesWithColliders() {
+  std::vector<std::pair<std::string, std::string>> list;
+  for (const RoomPiece& piece : kRoomPieces) list.push_back({nameOf(piece.mesh), nameOf(piece.collider)});
+  for (const KitchenRow& row : kKitchenRows) {
+    if (row.bodyCollider) list.push_back({nameOf(row.body), nameOf(row.bodyCollider)});
+    if (row.doorCollider) list.push_back({nameOf(row.door), nameOf(row.doorCollider)});
+  }
+  list.push_back({"pizza", "pizza_collider"});
+  return list;
+}
+
 TEST(KitchenAssets, ColliderBoxesEncloseTheirMeshes) {
-  const char* const withColliders[] = {"room_floor", "room_wall1", "room_wall2", "room_wall3", "room_wall4",
-                                       "room_ceiling", "fridge_body", "fridge_door", "cupboard", "cake", "chair",
-                                       "table", "oven_body", "oven_door", "stove", "microwave_body",
-                                       "microwave_door", "wash", "pizza"};
-  for (const char* name : withColliders) {
+  for (const auto& [name, collider] : meshesWithColliders()) {
     SCOPED_TRACE(name);
     const Bounds m = meshBounds(mesh(name));
-    const std::vector<Bounds> groups = boxes(std::string(name) + "_collider");
+    const std::vector<Bounds> groups = boxes(collider);
     ASSERT_GE(groups.size(), 1u);
     EXPECT_LE(groups.size(), 15u);
     Bounds all;
@@ -125,31 +119,35 @@ TEST(KitchenAssets, ColliderBoxesEncloseTheirMeshes) {
     EXPECT_LT(distance(m.hi, all.hi), 0.05f);
     EXPECT_LT(distance(m.lo, all.lo), 0.05f);
   }
-  for (const char* piece : kRoomPieces) EXPECT_EQ(boxes(std::string(piece) + "_collider").size(), 1u) << piece;
+  for (const RoomPiece& piece : kRoomPieces) EXPECT_EQ(boxes(nameOf(piece.collider)).size(), 1u) << piece.mesh;
 }
 
 TEST(KitchenAssets, TriggersSitWhereAntsShouldDie) {
-  struct Case {
-    const char* trigger;
-    const char* body;
-  };
-  // Inside the cabinets and in the basin: the whole first box within the body's box.
-  for (const Case& c : {Case{"fridge", "fridge_body"}, Case{"oven", "oven_body"}, Case{"microwave", "microwave_body"},
-                        Case{"wash", "wash"}}) {
-    SCOPED_TRACE(c.trigger);
-    const std::vector<Bounds> t = boxes(std::string(c.trigger) + "_trigger");
+  int triggers = 0;
+  for (const KitchenRow& row : kKitchenRows) {
+    if (!row.trigger) continue;
+    ++triggers;
+    const std::string name = nameOf(row.trigger);
+    SCOPED_TRACE(name);
+    const std::vector<Bounds> t = boxes(name);
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_TRUE(meshBounds(mesh(c.body)).contains(t[0]));
+    const Bounds body = meshBounds(mesh(nameOf(row.body)));
+    if (name == "stove_trigger") {
+      // The stove's volume rests on its top, over its plates.
+      EXPECT_NEAR(t[0].lo.y, 1.4f, 0.05f);
+      EXPECT_GT(t[0].hi.y, body.hi.y + 0.1f);
+      EXPECT_TRUE(t[0].lo.x >= body.lo.x && t[0].hi.x <= body.hi.x && t[0].lo.z >= body.lo.z && t[0].hi.z <= body.hi.z);
+      continue;
+    }
+    // Inside the cabinets and in the basin: the whole box within the body's box.
+    EXPECT_TRUE(body.contains(t[0]));
     EXPECT_GT(t[0].hi.y - t[0].lo.y, 0.2f);
+    // The basin is below the worktop: the wash's volume must be open to ants walking on it.
+    if (name == "wash_trigger") {
+      EXPECT_LT(t[0].lo.y, 1.4f);
+    }
   }
-  // The stove's volume rests on its top, over its plates.
-  const Bounds stove = meshBounds(mesh("stove"));
-  const Bounds over = boxes("stove_trigger").at(0);
-  EXPECT_NEAR(over.lo.y, 1.4f, 0.05f);
-  EXPECT_GT(over.hi.y, stove.hi.y + 0.1f);
-  EXPECT_TRUE(over.lo.x >= stove.lo.x && over.hi.x <= stove.hi.x && over.lo.z >= stove.lo.z && over.hi.z <= stove.hi.z);
-  // The basin is below the worktop: the wash's volume must be open to ants walking on it.
-  EXPECT_LT(boxes("wash_trigger").at(0).lo.y, 1.4f);
+  EXPECT_EQ(triggers, 5);  // fridge, oven, stove, microwave, wash
 }
 
 TEST(KitchenAssets, FurnitureStandsInAClosedRoom) {
@@ -157,16 +155,16 @@ TEST(KitchenAssets, FurnitureStandsInAClosedRoom) {
   EXPECT_NEAR(room.lo.y, -1, 1e-4);  // the ants' floor plane
   const Vec3 camera{-5.5f, 6, 10};
   EXPECT_TRUE(room.contains({camera, camera}, 0));
-  for (const Placed& p : kKitchen) {
-    SCOPED_TRACE(p.body);
-    const Bounds w = worldBounds(p.body, p.at, p.angle);
+  for (const KitchenRow& row : kKitchenRows) {
+    const std::string name = nameOf(row.body);
+    SCOPED_TRACE(name);
+    const Bounds w = worldBounds(row, row.body);
     EXPECT_TRUE(room.contains(w)) << "reaches through a wall";
-    const std::string name = p.body;
     if (name == "cake" || name == "microwave_body") {
       // Both stand on a worktop 1.4 above the object origin.
       EXPECT_NEAR(w.lo.y, 1.4f, 0.01f);
     } else if (name == "stove") {
-      EXPECT_NEAR(w.lo.y, worldBounds("oven_body", p.at, p.angle).hi.y, 0.01f);  // the hob lies on the oven
+      EXPECT_NEAR(w.lo.y, worldBounds("oven_body", row.position, row.angle).hi.y, 0.01f);  // the hob lies on the oven
     } else if (name == "lamp") {
       EXPECT_NEAR(w.hi.y, room.hi.y, 0.01f);  // hangs from the ceiling
     } else if (name == "credits") {
@@ -175,45 +173,67 @@ TEST(KitchenAssets, FurnitureStandsInAClosedRoom) {
       EXPECT_NEAR(w.lo.y, -1, 0.01f);  // reaches down to the floor
     }
   }
-  // The microwave's cupboard has its worktop where the microwave's bottom is.
-  EXPECT_NEAR(worldBounds("cupboard", {4, 0, 0}, kPi).hi.y, 1.4f, 0.01f);
+  // The microwave's cupboard, the one below it, has its worktop where the microwave's bottom is.
+  int cupboardsUnderMicrowaves = 0;
+  for (const KitchenRow& microwave : kKitchenRows) {
+    if (nameOf(microwave.body) != "microwave_body") continue;
+    for (const KitchenRow& row : kKitchenRows) {
+      if (nameOf(row.body) != "cupboard" || row.position.x != microwave.position.x ||
+          row.position.z != microwave.position.z)
+        continue;
+      ++cupboardsUnderMicrowaves;
+      EXPECT_NEAR(worldBounds(row, row.body).hi.y, 1.4f, 0.01f);
+      EXPECT_NEAR(worldBounds(row, row.body).hi.y, worldBounds(microwave, microwave.body).lo.y, 0.01f);
+    }
+  }
+  EXPECT_EQ(cupboardsUnderMicrowaves, 1);
 }
 
 TEST(KitchenAssets, AppliancesAndChairsFaceTheRoom) {
   // Closed doors sit on the side facing into the room (+z from the back wall).
-  for (const Placed& p : kKitchen) {
-    if (!p.door) continue;
-    SCOPED_TRACE(p.door);
-    const Vec3 body = centre(worldBounds(p.body, p.at, p.angle)), door = centre(worldBounds(p.door, p.at, p.angle));
+  for (const KitchenRow& row : kKitchenRows) {
+    if (!row.door) continue;
+    SCOPED_TRACE(row.door);
+    const Vec3 body = centre(worldBounds(row, row.body)), door = centre(worldBounds(row, row.door));
     EXPECT_GT(door.z, body.z + 0.3f);
     // The open door swings out further into the room.
-    EXPECT_GT(worldBounds((std::string(p.door) + "_open").c_str(), p.at, p.angle).hi.z,
-              worldBounds(p.door, p.at, p.angle).hi.z + 0.3f);
+    ASSERT_NE(row.openDoor, nullptr);
+    EXPECT_GT(worldBounds(row, row.openDoor).hi.z, worldBounds(row, row.door).hi.z + 0.3f);
   }
   // A chair's back rest (its highest parts) is on the far side from the table.
-  const Vec3 table{5, 0, 6.5f};
+  Vec3 table;
+  for (const KitchenRow& row : kKitchenRows)
+    if (nameOf(row.body) == "table") table = row.position;
   const MeshData chair = mesh("chair");
   Bounds backRest;
   for (int i = 0; i < chair.vertexCount; ++i) {
     if (chair.vertices[i * 8 + 1] > 1.0f) backRest.add({chair.vertices[i * 8], chair.vertices[i * 8 + 1], chair.vertices[i * 8 + 2]});
   }
-  for (const Placed& p : kKitchen) {
-    if (std::string(p.body) != "chair") continue;
-    const Vec3 back = centre(place(backRest, p.at, p.angle));
-    EXPECT_GT(distance({back.x, 0, back.z}, table), distance({p.at.x, 0, p.at.z}, table) + 0.3f);
+  int chairs = 0;
+  for (const KitchenRow& row : kKitchenRows) {
+    if (nameOf(row.body) != "chair") continue;
+    ++chairs;
+    const Vec3 back = centre(place(backRest, row.position, row.angle));
+    EXPECT_GT(distance({back.x, 0, back.z}, table), distance({row.position.x, 0, row.position.z}, table) + 0.3f);
   }
+  EXPECT_EQ(chairs, 4);
   // Cupboards on the far row turn their doors to the room too (towards -z).
-  const Vec3 row = centre(worldBounds("cupboard", {0, 0, 13.5f}, 0));
-  EXPECT_LT(row.z, 13.5f);
+  int farCupboards = 0;
+  for (const KitchenRow& row : kKitchenRows) {
+    if (nameOf(row.body) != "cupboard" || row.position.z < kRoomOffset.z) continue;  // the room's far half
+    ++farCupboards;
+    EXPECT_LT(centre(worldBounds(row, row.body)).z, row.position.z) << "cupboard at x " << row.position.x;
+  }
+  EXPECT_EQ(farCupboards, 5);
 }
 
 TEST(KitchenAssets, MeshesStayLean) {
   int kitchen = 0;
-  for (const char* piece : kRoomPieces) kitchen += mesh(piece).triangleCount;
-  for (const Placed& p : kKitchen) {
-    kitchen += mesh(p.body).triangleCount;
-    if (p.door) {
-      kitchen += std::max(mesh(p.door).triangleCount, mesh(std::string(p.door) + "_open").triangleCount);
+  for (const RoomPiece& piece : kRoomPieces) kitchen += mesh(nameOf(piece.mesh)).triangleCount;
+  for (const KitchenRow& row : kKitchenRows) {
+    kitchen += mesh(nameOf(row.body)).triangleCount;
+    if (row.door) {
+      kitchen += std::max(mesh(nameOf(row.door)).triangleCount, mesh(nameOf(row.openDoor)).triangleCount);
     }
   }
   EXPECT_LE(kitchen, 30000);

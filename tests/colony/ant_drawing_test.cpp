@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159274f;
 const Vec3 kOffsets[6] = {{0.0901f, 0.0811f, 0.0443f},   {0.0862f, 0.0764f, -0.001f},
                           {0.0847f, 0.0731f, -0.0524f},  {-0.0901f, 0.0811f, 0.0443f},
                           {-0.0862f, 0.0764f, -0.001f},  {-0.0847f, 0.0731f, -0.0524f}};
@@ -111,7 +110,7 @@ TEST_F(DrawingTest, TheIdentityAntIsTurnedRoundAndScaled) {
 }
 
 TEST_F(DrawingTest, MatricesFollowTheProductsForEveryAntAndLeg) {
-  const Mat4 orientations[3] = {Mat4::rotationY(0.7f), Mat4::rotationZ(2.0f) * Mat4::rotationX(-1.5707964f),
+  const Mat4 orientations[3] = {Mat4::rotationY(0.7f), Mat4::rotationZ(2.0f) * Mat4::rotationX(-kHalfPi),
                                 Mat4::rotationX(kPi)};
   for (int i = 0; i < 3; ++i) {
     Ant& ant = colony.ants[i];

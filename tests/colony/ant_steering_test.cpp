@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kHalfPi = 1.5707963705062866f;
-
 Vec3 forwardOf(const Ant& ant) { return {ant.forward[0], ant.forward[1], ant.forward[2]}; }
 
 Vec3 towards(Vec3 from, Vec3 to) {

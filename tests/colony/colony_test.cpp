@@ -95,7 +95,7 @@ TEST_F(ColonyTest, EveryTenthUpdateRespawnsOneAntXFirst) {
     ant.dead = true;  // only the respawned ant moves
     ant.deathTimer = 0.7f;
     ant.mode = AntMode::Descending;
-    ant.orientation = Mat4::rotationX(3.14159274f);
+    ant.orientation = Mat4::rotationX(kPi);
     ant.forward[0] = 1, ant.forward[2] = 0;
     ant.legAngle = 0.3f;
   }

@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/keys.h"
 #include "platform/window.h"
+#include "render/pipelines.h"
 
 using namespace platform;
 
@@ -82,14 +83,9 @@ int main() {
   callbacks.windowClosed = [](void*) { gRunning = false; };
   setInputCallbacks(callbacks);
 
-  VertexStructure mesh;
-  mesh.add("pos", VertexData::Float3);
-  mesh.add("tex", VertexData::Float2);
-  mesh.add("nor", VertexData::Float3);
-  VertexStructure instance;
-  instance.add("M", VertexData::Float4x4);
-  instance.add("N", VertexData::Float4x4);
-  instance.add("tint", VertexData::Float4);
+  // The game's own layouts.
+  const VertexStructure mesh = makeMeshVertexStructure();
+  const VertexStructure instance = makeAntInstanceStructure();
   VertexStructure text;
   text.add("vertexPosition", VertexData::Float3);
   text.add("texPosition", VertexData::Float2);

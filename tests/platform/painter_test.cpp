@@ -38,14 +38,38 @@ class PainterTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(PainterTest, StartsWithTheDocumentedState) {
-  EXPECT_EQ(painter.color(), 0xFFFFFFFFu);
-  EXPECT_EQ(painter.opacity(), 1.0f);
-  EXPECT_EQ(painter.font(), nullptr);
-  EXPECT_EQ(painter.fontSize(), 14.0f);
-  EXPECT_EQ(painter.fontColor(), 0xFF000000u);
-  const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(painter.transformation()[i], identity[i]);
+TEST_F(PainterTest, ANewPainterDrawsOpaqueWhiteShapesAndBlackTextWhereItIsTold) {
+  painter.drawString("AB", 0, 0);  // no font yet: nothing
+  painter.fillRect(10, 20, 30, 40);
+  painter.setFont(&testFont.font);
+  painter.drawString("A", 50, 60);  // flushes the rectangle
+  painter.end();
+  ASSERT_EQ(capture.draws.size(), 2u);
+
+  const CapturedDraw& shape = capture.draws[0];
+  ASSERT_EQ(quadsIn(shape), 1);
+  ASSERT_EQ(shape.floatsPerVertex, 7);
+  const float corners[4][2] = {{10, 60}, {10, 20}, {40, 20}, {40, 60}};  // untransformed
+  for (int corner = 0; corner < 4; ++corner) {
+    const float* v = shape.vertex(corner);
+    EXPECT_EQ(v[0], corners[corner][0]) << "corner " << corner;
+    EXPECT_EQ(v[1], corners[corner][1]) << "corner " << corner;
+    for (int channel = 3; channel < 7; ++channel) EXPECT_EQ(v[channel], 1.0f) << "corner " << corner;
+  }
+
+  const CapturedDraw& text = capture.draws[1];
+  ASSERT_EQ(quadsIn(text), 1);
+  ASSERT_EQ(text.floatsPerVertex, 9);
+  // The glyph at the pen, at the font file's own size of 10 x 20 whatever the font size says.
+  EXPECT_EQ(text.vertex(1)[0], 50.0f);
+  EXPECT_EQ(text.vertex(1)[1], 76.0f);
+  EXPECT_EQ(text.vertex(3)[0], 60.0f);
+  EXPECT_EQ(text.vertex(3)[1], 96.0f);
+  for (int corner = 0; corner < 4; ++corner) {
+    const float* v = text.vertex(corner);
+    const float black[4] = {0, 0, 0, 1};
+    for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(v[5 + channel], black[channel]) << "corner " << corner;
+  }
 }
 
 TEST_F(PainterTest, ProjectionMapsTheScreenAndKeepsZMinusFiveInsideTheDepthRange) {

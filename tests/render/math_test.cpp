@@ -32,7 +32,7 @@ TEST(Mat4, ProductsApplyRightToLeftWithTranslationsInTheFourthColumn) {
 }
 
 TEST(Mat4, InverseUndoesTheAntTransformsAndNeedsAPivot) {
-  const Mat4 m = Mat4::translation({3, -1, 7}) * Mat4::rotationX(1.1f) * Mat4::rotationY(3.14159265f) *
+  const Mat4 m = Mat4::translation({3, -1, 7}) * Mat4::rotationX(1.1f) * Mat4::rotationY(kPi) *
                  Mat4::translation({0.09f, 0.08f, 0.04f}) * Mat4::rotationZ(-0.4f) * Mat4::scale(0.02f);
   expectNear(m * inverse(m), Mat4::identity(), 1e-4f);  // the 1/0.02 scale costs digits
   expectNear(inverse(m) * m, Mat4::identity(), 1e-4f);
@@ -45,5 +45,11 @@ TEST(Mat4, InverseUndoesTheAntTransformsAndNeedsAPivot) {
 
 TEST(Vec3, LengthSumsInSinglePrecisionAndRootsInDouble) {
   EXPECT_EQ(length({3, 4, 0}), 5.0f);
+  // 4097^2 = 16785409 is no float: the single-precision sum is 16789504, the exact one 16789505,
+  // and their roots round to neighbouring floats, 4097.5 - 2^-11 and 4097.5.
+  EXPECT_EQ(length({4097, 64, 0}), 4097.49951171875f);
+  EXPECT_EQ(static_cast<float>(std::sqrt(4097.0 * 4097.0 + 64.0 * 64.0)), 4097.5f);
+  // (The double root of a float rounds to the same float as a single-precision root would, so only
+  // the sum's precision shows in the result.)
   EXPECT_EQ(cross({1, 0, 0}, {0, 1, 0}), (Vec3{0, 0, 1}));
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kHalfPi = 1.57079632679489661923f;
-
 const char* const kRoomMeshes[] = {"room_floor", "room_wall1", "room_wall2", "room_wall3", "room_wall4", "room_ceiling"};
 const char* const kRoomTextures[] = {"marble_tile", "omi_tapete", "omi_tapete", "omi_tapete", "omi_tapete",
                                      "ceilingTexture"};

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kHalfPi = 1.57079632679489661923f;
 const Vec3 kDown{0, -1, 0};
 
 // A floor (top at y = 0) and the pizza's three files.

@@ -9,9 +9,6 @@ using scene_test::boxObject;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kHalfPi = 1.57079632679489661923f;
-
 using scene_test::expectBox;
 
 }  // namespace

@@ -7,11 +7,10 @@ using namespace fridgeAtlas;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // The front edge of the cabinet, where the doors close.
 constexpr float kFront = 0.75f, kDoorFront = 0.85f;
 // The hinge runs along the door's outer edge on the wall side (local -z).
-const V3 kHinge{kDoorFront, 0, -0.9f};
+const Vec3 kHinge{kDoorFront, 0, -0.9f};
 
 // A wall of the cabinet: liner inside, enamel on the face that shows outside.
 FaceUvs wall(Face outside) {
@@ -56,7 +55,7 @@ void makeFridge(Output& out) {
   const Model closed = doors();
   out.model("fridge_door", closed, seenFromFrontAndAbove({1, 0, 0}));
   Mesh open = closed.mesh;
-  open.turn({'y', 100 * kPi / 180, kHinge});
+  open.turn({Mat4::rotationY(100 * kPi / 180), kHinge});
   out.mesh("fridge_door_open", open, seenFromFrontAndAbove({1, 0, 0}));
   out.trigger("fridge", box(-0.78f, -0.83f, -0.8f, 0.72f, 3.03f, 0.8f));
   out.texture("fridgeAndCupboardTexture.png", paintFridgeAndCupboardTexture());

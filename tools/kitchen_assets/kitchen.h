@@ -13,8 +13,8 @@ class Output {
   explicit Output(std::string runDir);
   // "<name>.obj" and, with colliders, "<name>_collider.obj"; the boxes must enclose the mesh exactly.
   // The triangles are written nearest-first for a viewer along `seenFrom` (see Mesh).
-  void model(const std::string& name, const Model& model, V3 seenFrom);
-  void mesh(const std::string& name, const Mesh& mesh, V3 seenFrom);
+  void model(const std::string& name, const Model& model, Vec3 seenFrom);
+  void mesh(const std::string& name, const Mesh& mesh, Vec3 seenFrom);
   // "<name>_trigger.obj": one box, the volume in which ants die.
   void trigger(const std::string& name, Box volume);
   void texture(const std::string& fileName, const Image& image);

@@ -25,16 +25,16 @@ struct FaceUvs {
 enum Face { NegX = 0, PosX = 1, NegY = 2, PosY = 3, NegZ = 4, PosZ = 5 };
 
 struct Vertex {
-  V3 p;
+  Vec3 p;
   float u = 0, v = 0;
-  V3 n;
+  Vec3 n;
 };
 
 struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<std::array<uint32_t, 3>> triangles;
 
-  uint32_t add(V3 p, float u, float v, V3 n) {
+  uint32_t add(Vec3 p, float u, float v, Vec3 n) {
     vertices.push_back({p, u, v, n});
     return static_cast<uint32_t>(vertices.size() - 1);
   }
@@ -47,33 +47,33 @@ struct Mesh {
   // Sorts the triangles nearest-first for a viewer far off along `towardViewer`. Nothing is
   // culled, so every hidden face is drawn too; drawn after the faces that hide it, it fails the
   // depth test before the software renderer shades it.
-  void orderNearestFirst(V3 towardViewer);
+  void orderNearestFirst(Vec3 towardViewer);
   // Drops the faces that lie in the mesh's outermost plane on `side` and look out of it: the back
   // of a unit against a wall, the bottom of one standing on the floor. The faces round them still
   // reach that plane, so the bounds do not change.
-  void dropFacesOn(V3 side);
+  void dropFacesOn(Vec3 side);
 };
 
 // Where the player sees a piece from, in its own coordinates: from the room and from above for
 // the units along the walls, from above for what stands free, from below for the lamp.
-V3 seenFromFrontAndAbove(V3 front);
-inline constexpr V3 kSeenFromAbove{0, 1, 0};
-inline constexpr V3 kSeenFromBelow{0, -1, 0};
+Vec3 seenFromFrontAndAbove(Vec3 front);
+inline constexpr Vec3 kSeenFromAbove{0, 1, 0};
+inline constexpr Vec3 kSeenFromBelow{0, -1, 0};
 
 // Quad from its bottom-left corner and two edges; image right along `right`, image up along `up`.
-void addQuad(Mesh& m, V3 corner, V3 right, V3 up, UvRect uv);
+void addQuad(Mesh& m, Vec3 corner, Vec3 right, Vec3 up, UvRect uv);
 // Box with outward normals. Each face's image is upright (world up, or +z on top and bottom faces)
 // and reads left to right for a viewer in front of it.
 void addBox(Mesh& m, Box b, const FaceUvs& uvs);
 // Frustum along +y from `base` (bottom centre): radii r0 at the bottom, r1 at the top. The side
 // wraps once around `side`; caps (if given) are mapped as discs filling their rectangles.
-void addFrustum(Mesh& m, V3 base, float r0, float r1, float height, int segments, UvRect side,
+void addFrustum(Mesh& m, Vec3 base, float r0, float r1, float height, int segments, UvRect side,
                 const UvRect* bottomCap, const UvRect* topCap);
-inline void addCylinder(Mesh& m, V3 base, float r, float height, int segments, UvRect side, const UvRect* bottomCap,
+inline void addCylinder(Mesh& m, Vec3 base, float r, float height, int segments, UvRect side, const UvRect* bottomCap,
                         const UvRect* topCap) {
   addFrustum(m, base, r, r, height, segments, side, bottomCap, topCap);
 }
 // Disc facing +y (or -y when `down`), uv as a disc filling `uv`.
-void addDisc(Mesh& m, V3 centre, float r, int segments, UvRect uv, bool down = false);
+void addDisc(Mesh& m, Vec3 centre, float r, int segments, UvRect uv, bool down = false);
 // Low sphere around `centre`, uv wrapping `uv`.
-void addSphere(Mesh& m, V3 centre, float r, int segments, int rings, UvRect uv);
+void addSphere(Mesh& m, Vec3 centre, float r, int segments, int rings, UvRect uv);

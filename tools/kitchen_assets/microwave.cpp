@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kSize = 512;
 constexpr PixRect kCase{0, 0, 256, 128};
 constexpr PixRect kInside{256, 0, 384, 128};
@@ -94,7 +93,7 @@ void makeMicrowave(Output& out) {
   const Model closed = door();
   out.model("microwave_door", closed, seenFromFrontAndAbove({1, 0, 0}));
   Mesh open = closed.mesh;
-  open.turn({'y', 100 * kPi / 180, {0.25f, 0, -0.6f}});  // swings out on its left hinge
+  open.turn({Mat4::rotationY(100 * kPi / 180), {0.25f, 0, -0.6f}});  // swings out on its left hinge
   out.mesh("microwave_door_open", open, seenFromFrontAndAbove({1, 0, 0}));
   out.trigger("microwave", box(-0.63f, 0.07f, -0.53f, 0.18f, 0.63f, 0.23f));
   out.texture("microwaveTexture.png", paint());

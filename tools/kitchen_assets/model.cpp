@@ -4,5 +4,5 @@ ColliderDiff colliderDiff(const Mesh& mesh, const std::vector<NamedBox>& collide
   const Box m = mesh.bounds();
   Box u = emptyBox();
   for (const NamedBox& c : colliders) u = unite(u, c.box);
-  return {len(m.hi - u.hi), len(m.lo - u.lo)};
+  return {length(m.hi - u.hi), length(m.lo - u.lo)};
 }

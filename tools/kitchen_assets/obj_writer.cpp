@@ -63,7 +63,7 @@ void writeMesh(const std::string& path, const Mesh& full) {
     std::fputs("\n", f);
   }
   for (const Vertex& v : mesh.vertices) {
-    const V3 n = len(v.n) > 0 ? normalised(v.n) : V3{0, 1, 0};
+    const Vec3 n = length(v.n) > 0 ? normalised(v.n) : Vec3{0, 1, 0};
     std::fputs("vn", f);
     writeNumber(f, n.x);
     writeNumber(f, n.y);

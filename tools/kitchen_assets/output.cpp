@@ -20,7 +20,7 @@ Output::Output(std::string runDir) : meshDir(runDir + "/Data/Meshes/"), textureD
   std::filesystem::create_directories(textureDir);
 }
 
-void Output::model(const std::string& name, const Model& m, V3 seenFrom) {
+void Output::model(const std::string& name, const Model& m, Vec3 seenFrom) {
   Mesh drawn = m.mesh;
   drawn.orderNearestFirst(seenFrom);
   writeMesh(meshDir + name + ".obj", drawn);
@@ -41,7 +41,7 @@ void Output::model(const std::string& name, const Model& m, V3 seenFrom) {
   lines.push_back(line);
 }
 
-void Output::mesh(const std::string& name, const Mesh& mesh, V3 seenFrom) {
+void Output::mesh(const std::string& name, const Mesh& mesh, Vec3 seenFrom) {
   Model m;
   m.mesh = mesh;
   model(name, m, seenFrom);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kSize = 512;
 constexpr PixRect kSteel{0, 0, 256, 256};
 constexpr PixRect kDoorFront{256, 0, 512, 256};
@@ -101,7 +100,7 @@ Model body() {
   for (float x : kKnobX) {
     const size_t first = m.mark();
     addCylinder(m.mesh, {x, kKnobY, -0.9f}, 0.07f, 0.07f, 12, uvOf(kDark), nullptr, &cap);
-    m.mesh.turn({'x', -kPi / 2, {x, kKnobY, -0.9f}}, first);
+    m.mesh.turn({Mat4::rotationX(-kHalfPi), {x, kKnobY, -0.9f}}, first);
   }
   m.collideFrom("knobs", knobs);
   m.mesh.dropFacesOn({0, 0, 1});  // against the wall
@@ -129,7 +128,7 @@ void makeOven(Output& out) {
   const Model closed = door();
   out.model("oven_door", closed, seenFromFrontAndAbove({0, 0, -1}));
   Mesh open = closed.mesh;
-  open.turn({'x', -kPi / 2, {0, -0.75f, -0.97f}});  // drops forward about its bottom hinge
+  open.turn({Mat4::rotationX(-kHalfPi), {0, -0.75f, -0.97f}});  // drops forward about its bottom hinge
   out.mesh("oven_door_open", open, seenFromFrontAndAbove({0, 0, -1}));
   out.trigger("oven", box(-0.88f, -0.73f, -0.88f, 0.88f, 0.83f, 0.78f));
   out.texture("ovenTexture.png", paint());

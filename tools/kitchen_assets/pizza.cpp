@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kSize = 512;
 constexpr int kSegments = 20;
 constexpr float kUvScale = 0.8f;  // local units across the painted top view
@@ -74,10 +73,10 @@ void crustBand(Mesh& m, const float* a, const float* b) {
   const float tr = b[0] - a[0], ty = b[1] - a[1];
   for (int i = 0; i < kSegments; ++i) {
     const float s0 = 2 * kPi * i / kSegments, s1 = 2 * kPi * (i + 1) / kSegments;
-    const V3 d0{std::sin(s0), 0, std::cos(s0)}, d1{std::sin(s1), 0, std::cos(s1)};
-    auto vert = [&](V3 d, const float* p) {
-      const V3 pos{d.x * p[0], p[1], d.z * p[0]};
-      const V3 n = normalised({d.x * ty, -tr, d.z * ty});
+    const Vec3 d0{std::sin(s0), 0, std::cos(s0)}, d1{std::sin(s1), 0, std::cos(s1)};
+    auto vert = [&](Vec3 d, const float* p) {
+      const Vec3 pos{d.x * p[0], p[1], d.z * p[0]};
+      const Vec3 n = normalised({d.x * ty, -tr, d.z * ty});
       return m.add(pos, uOf(d.x * p[2]), vOf(d.z * p[2]), n);
     };
     const uint32_t p = vert(d0, a), q = vert(d1, a), r = vert(d1, b), s = vert(d0, b);

@@ -18,7 +18,7 @@ constexpr float kCeilingRepeat = 4;
 UvRect tiled(float width, float height, float repeat) { return {0, 0, width / repeat, height / repeat}; }
 
 FaceUvs slabUvs(Box b, float repeat) {
-  const V3 s = b.size();
+  const Vec3 s = b.size();
   FaceUvs f;
   f.set(NegX, tiled(s.z, s.y, repeat)).set(PosX, tiled(s.z, s.y, repeat));
   f.set(NegY, tiled(s.x, s.z, repeat)).set(PosY, tiled(s.x, s.z, repeat));
@@ -30,7 +30,7 @@ void slab(Output& out, const char* name, Box b, float repeat) {
   Model m;
   m.solid(name, b, slabUvs(b, repeat));
   // The face toward the room first: the faces behind it then cost the renderer little.
-  const V3 roomCentre{(kX0 + kX1) / 2, kTop / 2, (kZ0 + kZ1) / 2};
+  const Vec3 roomCentre{(kX0 + kX1) / 2, kTop / 2, (kZ0 + kZ1) / 2};
   out.model(name, m, normalised(roomCentre - b.centre()));
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kSize = 256;
 constexpr PixRect kLacquer{0, 0, 128, 128};
 constexpr PixRect kDoor{128, 0, 256, 128};
@@ -75,7 +74,7 @@ void makeWash(Output& out) {
   m.collideFrom("tap", mark);
   mark = m.mark();
   addCylinder(m.mesh, {0, 1.84f, 0.68f}, 0.035f, 0.45f, 10, chrome, &chrome, &chrome);
-  m.mesh.turn({'x', -kPi / 2, {0, 1.84f, 0.68f}}, mark);  // points the spout forward, over the basin
+  m.mesh.turn({Mat4::rotationX(-kHalfPi), {0, 1.84f, 0.68f}}, mark);  // points the spout forward, over the basin
   addBox(m.mesh, box(-0.02f, 1.9f, 0.6f, 0.02f, 1.94f, 0.85f), FaceUvs(chrome));
   m.collideFrom("spout", mark);
   m.mesh.dropFacesOn({0, 0, 1});  // against the wall

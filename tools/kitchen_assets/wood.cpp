@@ -5,7 +5,7 @@
 namespace wood {
 
 FaceUvs boxUvs(Box b) {
-  const V3 s = b.size();
+  const Vec3 s = b.size();
   // Image right and up extents of each face, as addBox lays them out.
   const float rightExtent[6] = {s.z, s.z, s.x, s.x, s.x, s.x};
   const float upExtent[6] = {s.y, s.y, s.z, s.z, s.y, s.y};
