@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/common/device.h"
+#include "platform/common/screenshot_capture.h"
 #include "platform/fatal.h"
 #include "platform/frame_stats.h"
 #include "platform/image.h"
@@ -191,6 +192,7 @@ void drawIndexedVerticesInstanced(int instanceCount) {
 }
 
 void present() {
+  screenshots::beforePresent();
   device::present();
   noteFramePresented();
 }

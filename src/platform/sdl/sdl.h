@@ -9,6 +9,8 @@ namespace platform::sdl {
 
 SDL_Window* window();
 void startPresentPacing(bool driverWaits, int refreshRate);
+// F12 saves the presented frame from now on (the device must exist).
+void installScreenshots();
 
 // The framework's key code of an SDL key; mouse buttons and wheel turns likewise.
 int keyCode(SDL_Keycode key);
