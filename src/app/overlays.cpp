@@ -27,6 +27,8 @@ constexpr uint32_t kRefreshLine = 0xC0FFFFFF;
 
 constexpr float kRefreshMs = 16.7f;
 
+constexpr const char* kHint = "F1 controls";
+
 // ---- Statistics panel (F3): title, two rows, the graph, eight rows ----
 constexpr int kPad = 10;
 constexpr int kRowHeight = 17;
@@ -67,13 +69,18 @@ constexpr int kHelpRowHeight = 29;
 constexpr int kHelpWidth = 560;
 constexpr int kHelpTitleHeight = 58;
 constexpr int kHelpHeight = kHelpTitleHeight + kControlCount * kHelpRowHeight + 40;
-constexpr int kHelpX = (overlay::kScreenWidth - kHelpWidth) / 2;
 constexpr int kHelpY = (overlay::kScreenHeight - kHelpHeight) / 2;
-constexpr int kHelpKeysX = kHelpX + 36;
-constexpr int kHelpActionsX = kHelpX + 236;
+constexpr int kHelpKeysX = 36;      // from the panel's left edge
+constexpr int kHelpActionsX = 236;
 
-// ---- Hint ----
-constexpr int kHintWidth = 134, kHintHeight = 32;
+// In the centre of the screen, or of the room left of the top-right panels when one shows.
+int helpX(const Overlays& o) {
+  const int room = o.statistics || o.mapShown ? overlay::kStatsPanelX - overlay::kMargin : overlay::kScreenWidth;
+  return (room - kHelpWidth) / 2;
+}
+
+// ---- Hint: its panel reaches this far around the text ----
+constexpr int kHintPadX = 6, kHintPadY = 2, kHintHeight = 28;
 
 float textWidth(const platform::Font* font, const char* text) {
   float width = 0;
@@ -200,10 +207,12 @@ void drawOverlays(Game& game) {
   if (hint > 0.0f) {
     painter.setOpacity(hint);
     painter.setColor(kPanel);
-    painter.fillRect(overlay::kHintX - 6, overlay::kHintY - 3, kHintWidth, kHintHeight);
+    painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
+                     textWidth(game.hudFont, kHint) + 2 * kHintPadX, kHintHeight);
     painter.setOpacity(1.0f);
   }
-  if (o.help) panel(painter, kHelpX, kHelpY, kHelpWidth, kHelpHeight);
+  const float helpLeft = helpX(o);
+  if (o.help) panel(painter, helpLeft, kHelpY, kHelpWidth, kHelpHeight);
   if (o.statistics) {
     panel(painter, statsX, statsY, overlay::kStatsPanelWidth, kStatsPanelHeight);
     drawGraph(painter, statsX + kGraphX, statsY + kGraphY);
@@ -218,7 +227,7 @@ void drawOverlays(Game& game) {
   if (o.help) {
     painter.setFont(o.smallFont);
     painter.setFontColor(kLabel);
-    painter.drawString("Press F1 again to close", kHelpX + 36, kHelpY + kHelpHeight - 28);
+    painter.drawString("Press F1 again to close", helpLeft + kHelpKeysX, kHelpY + kHelpHeight - 28);
   }
 
   // HUD-sized text
@@ -226,7 +235,7 @@ void drawOverlays(Game& game) {
   if (hint > 0.0f) {
     painter.setOpacity(hint);
     painter.setFontColor(kValue);
-    painter.drawString("F1 controls", overlay::kHintX, overlay::kHintY);
+    painter.drawString(kHint, overlay::kHintX, overlay::kHintY);
     painter.setOpacity(1.0f);
   }
   if (game.paused) {
@@ -237,13 +246,13 @@ void drawOverlays(Game& game) {
     for (int i = 0; i < kControlCount; ++i) {
       const float y = kHelpY + kHelpTitleHeight + i * kHelpRowHeight;
       painter.setFontColor(kTitle);
-      painter.drawString(kControls[i].keys, kHelpKeysX, y);
+      painter.drawString(kControls[i].keys, helpLeft + kHelpKeysX, y);
       painter.setFontColor(kValue);
-      painter.drawString(kControls[i].action, kHelpActionsX, y);
+      painter.drawString(kControls[i].action, helpLeft + kHelpActionsX, y);
     }
     painter.setFont(o.titleFont);
     painter.setFontColor(kValue);
-    painter.drawString("Controls", kHelpKeysX, kHelpY + 12);
+    painter.drawString("Controls", helpLeft + kHelpKeysX, kHelpY + 12);
   }
   painter.end();
 }
