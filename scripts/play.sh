@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and starts it from its run directory. Without a display it runs the game
-# under Xvfb for a few seconds and saves what it drew to build/screenshot.png.
+# under Xvfb for a few seconds and saves what it drew to build/screenshot.png, taken by the
+# game itself (F12).
+#   TAVRELLE_PLAY_SECONDS  how long the game runs before the picture (default 6)
+#   TAVRELLE_PLAY_KEYS     keys pressed a second before it, as xdotool names them (e.g. "F2 F3")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,20 +13,26 @@ cd build/run
 if [ -n "${DISPLAY:-}" ]; then
   exec ./tavrelle
 fi
+work=$(mktemp -d)
 # Xvfb picks a free display number and writes it to descriptor 3.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=""
-trap 'kill $game $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$display_file")"
-./tavrelle &
+trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+XDG_PICTURES_DIR=$work/pictures ./tavrelle >"$work/log" &
 game=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelle$' | head -n 1)
-sleep "${TAVRELLE_PLAY_SECONDS:-6}"
-# The game window's client area only, not the whole screen.
-/usr/bin/import -window "$window" ../screenshot.png
+timeout 30 xdotool search --sync --onlyvisible --name '^Tavrelle$' >/dev/null
+seconds=${TAVRELLE_PLAY_SECONDS:-6}
+sleep "$(awk -v s="$seconds" 'BEGIN { print (s > 1 ? s - 1 : 0) }')"
+for key in ${TAVRELLE_PLAY_KEYS:-}; do xdotool key "$key"; done
+sleep 1
+xdotool key F12
+for _ in $(seq 300); do grep -q '^Screenshot ' "$work/log" && break; sleep 0.1; done
+picture=$(sed -n 's/^Screenshot //p' "$work/log" | head -n 1)
+[ -n "$picture" ] || { echo "the game saved no screenshot" >&2; exit 1; }
+cp "$picture" ../screenshot.png
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 echo "Screenshot of the game window: build/screenshot.png"
