@@ -37,12 +37,14 @@ void updateAndDrawFrame(Game& game) {
   const uint64_t start = platform::counter();
   const double dt = advanceFrameClock(game);
   platform::audioUpdate();
+  const uint64_t clearing = platform::counter();
   platform::clear(0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0);
 
   const MeshPipeline& mesh = game.render.mesh;
   platform::setPipeline(mesh.pipeline);
   platform::setBlending(true);
   platform::setDepthTest(true);
+  const uint64_t cleared = platform::counter();
 
   Vec3 side;
   updateCameraVectors(game, side);
@@ -70,7 +72,8 @@ void updateAndDrawFrame(Game& game) {
   drawHud(game);
   drawOverlays(game);
   const uint64_t end = platform::counter();
-  game.overlays.cpu = {milliseconds(start, moved), milliseconds(moved, picked), milliseconds(drawn, updated),
-                       milliseconds(picked, drawn) + milliseconds(updated, end)};
+  game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
+                       milliseconds(drawn, updated),
+                       milliseconds(clearing, cleared) + milliseconds(picked, drawn) + milliseconds(updated, end)};
   platform::present();
 }

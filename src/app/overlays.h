@@ -13,10 +13,10 @@ struct Font;
 
 // The game's own CPU time in one frame, by part, in milliseconds of the platform counter.
 struct FrameCpuTimes {
-  float update = 0;  // clock, audio, clear, camera
+  float update = 0;  // clock, audio, camera
   float pick = 0;
   float colony = 0;
-  float draw = 0;    // draw submission: kitchen, room, ants, HUD and overlays
+  float draw = 0;    // draw submission: clear, kitchen, room, ants, HUD and overlays
   float total() const { return update + pick + colony + draw; }
 };
 

@@ -105,17 +105,18 @@ TEST_F(OverlaysTest, StatisticsFiguresFollowTheClock) {
   EXPECT_NEAR(f.meanMs, (99 * 20.0f + 100.0f) / 100, 1e-2f);
   EXPECT_NEAR(f.framesPerSecond, 46.0f, 0.5f) << "the 100 ms frame and 45 of 20 ms in the last second";
 
-  // Every read of the counter one millisecond later: update reads it twice (its start and the
-  // clock), pick and colony once, the draws twice (around the colony).
+  // Every read of the counter one millisecond later: the update spans three reads (its start,
+  // the clock, the end of the clear), pick and colony one each, the draws three (the clear, the
+  // scene before the colony, the ants, HUD and overlays after it).
   platform::headless::setCounterStepPerRead(1'000'000);
   frame();
   platform::headless::setCounterStepPerRead(0);
   f = statisticsFigures(*game, platform::frameStatistics());
-  EXPECT_NEAR(f.cpu.update, 2.0f, 1e-4f);
+  EXPECT_NEAR(f.cpu.update, 3.0f, 1e-4f);
   EXPECT_NEAR(f.cpu.pick, 1.0f, 1e-4f);
   EXPECT_NEAR(f.cpu.colony, 1.0f, 1e-4f);
-  EXPECT_NEAR(f.cpu.draw, 2.0f, 1e-4f);
-  EXPECT_NEAR(f.cpu.total(), 6.0f, 1e-4f);
+  EXPECT_NEAR(f.cpu.draw, 3.0f, 1e-4f);
+  EXPECT_NEAR(f.cpu.total(), 8.0f, 1e-4f);
 
   Colony& colony = game->colony;
   for (Ant& ant : colony.ants) ant.dead = false, ant.mode = AntMode::Walking;
