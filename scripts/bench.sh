@@ -2,9 +2,10 @@
 # Builds what the benchmarks need, runs every one of them and prints one table of the figures
 # beside their goals:
 #  - in process, on the headless back-end (Google Benchmark, bench/*_bench.cpp): the CPU work of
-#    one frame of the full game, the colony update from 500 to 100,000 ants, allocations;
+#    one frame of the full game, with the statistics panel or the controls help beside all off,
+#    the colony update from 500 to 100,000 ants, allocations;
 #  - whole programs under a private Xvfb (Mesa's software renderer): the unpaced game from the
-#    start camera and from a camera looking down at the colony, beside a program that only
+#    start camera (also with the statistics panel on) and from a camera looking down at the colony, beside a program that only
 #    clears and presents; start-up beside window creation alone; the game's peak memory.
 # Settings (environment):
 #   BENCH_FRAMES         frames of each rendered run (default 600)
@@ -58,6 +59,7 @@ done
 
 echo "== rendered frames ($FRAMES frames each)"
 run frame_start "$GAME" "$FRAMES"
+TAVRELLE_BENCH_STATISTICS=1 run frame_start_statistics "$GAME" "$FRAMES"
 run frame_colony "$GAME" "$FRAMES" "$COLONY_CAMERA"
 run frame_clear "$CLEAR" "$FRAMES"
 

@@ -1,7 +1,8 @@
 // One frame, in its fixed order: clock, audio, clear, camera, pick, kitchen, room, ants, HUD,
-// present.
+// overlays, present. The game's own CPU time of each part is measured on the platform counter.
 #include "app/game.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
@@ -26,22 +27,31 @@ void drawRoom(Game& game) {
   for (MeshObject* const* piece = game.scene.roomPieces; *piece; ++piece) (*piece)->draw(mesh.tex);
 }
 
+float milliseconds(uint64_t from, uint64_t to) {
+  return static_cast<float>(static_cast<double>(to - from) * 1000.0 / static_cast<double>(platform::counterFrequency()));
+}
+
 }  // namespace
 
 void updateAndDrawFrame(Game& game) {
+  const uint64_t start = platform::counter();
   const double dt = advanceFrameClock(game);
   platform::audioUpdate();
+  const uint64_t clearing = platform::counter();
   platform::clear(0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0);
 
   const MeshPipeline& mesh = game.render.mesh;
   platform::setPipeline(mesh.pipeline);
   platform::setBlending(true);
   platform::setDepthTest(true);
+  const uint64_t cleared = platform::counter();
 
   Vec3 side;
   updateCameraVectors(game, side);
   moveCamera(game, static_cast<float>(dt), side);
+  const uint64_t moved = platform::counter();
   game.scene.pickedObject = pickRay(game.scene, game.cameraPos, game.lookDirection).object;
+  const uint64_t picked = platform::counter();
   game.viewMatrix = buildViewMatrix(game.lookDirection, game.cameraPos, game.cameraUp);
   platform::setMatrix(mesh.P, game.cameraProjection.m);
   platform::setMatrix(mesh.V, game.viewMatrix.m);
@@ -54,9 +64,16 @@ void updateAndDrawFrame(Game& game) {
   platform::setPipeline(ant.pipeline);
   platform::setMatrix(ant.P, game.cameraProjection.m);
   platform::setMatrix(ant.V, game.viewMatrix.m);
-  updateColony(game.colony, game.scene, game.random, static_cast<float>(dt));
+  const uint64_t drawn = platform::counter();
+  if (!game.paused) updateColony(game.colony, game.scene, game.random, static_cast<float>(dt));
+  const uint64_t updated = platform::counter();
   drawColony(game.colony, ant.tex);
 
   drawHud(game);
+  drawOverlays(game);
+  const uint64_t end = platform::counter();
+  game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
+                       milliseconds(drawn, updated),
+                       milliseconds(clearing, cleared) + milliseconds(picked, drawn) + milliseconds(updated, end)};
   platform::present();
 }

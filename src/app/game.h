@@ -1,5 +1,6 @@
 #pragma once
 // The game's whole state, handed to every callback; nothing of the game lives in globals.
+#include "app/overlays.h"
 #include "colony/colony.h"
 #include "platform/random.h"
 #include "render/math.h"
@@ -43,6 +44,7 @@ struct Game {
   double gameTime = 0;
   double lastMouseMoveTime = 0;
   bool running = false;
+  bool paused = false;  // P: the colony stands still, the rest of the game goes on
 
   Scene scene;
   Colony colony;
@@ -51,6 +53,7 @@ struct Game {
 
   platform::Painter* hudPainter = nullptr;
   platform::Font* hudFont = nullptr;
+  Overlays overlays;
 };
 
 constexpr float kPitchLimit = 1.5393804f;  // 0.49 pi

@@ -26,4 +26,5 @@ void initGame(Game& game) {
   setMeshTextureSampling(game.render.mesh.tex);
   game.cameraProjection = buildCameraProjection();
   createHud(game);
+  createOverlays(game);
 }

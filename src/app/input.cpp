@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/log.h"
+#include "platform/screenshot.h"
 #include "scene/pizzas.h"
 #include "scene/world_object.h"
 
@@ -55,6 +56,10 @@ void onKeyDown(Game& game, int key) {
     case platform::key::L: logCamera(game); break;
     case platform::key::R: removeAllPizzas(game.scene, game.colony.scentField); break;
     case platform::key::T: toggleEveryObject(game); break;
+    case platform::key::P: game.paused = !game.paused; break;
+    case platform::key::F1: game.overlays.help = !game.overlays.help; break;
+    case platform::key::F3: game.overlays.statistics = !game.overlays.statistics; break;
+    case platform::key::F12: platform::requestScreenshot(); break;
     default: break;
   }
 }

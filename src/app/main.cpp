@@ -33,6 +33,8 @@ int main() {  // the command line is ignored
   if (const char* camera = std::getenv("TAVRELLE_BENCH_CAMERA"))
     std::sscanf(camera, "%f %f %f %f %f", &game->cameraPos.x, &game->cameraPos.y, &game->cameraPos.z,
                 &game->horizontalAngle, &game->verticalAngle);
+  // TAVRELLE_BENCH_STATISTICS=1: the statistics panel (F3) from the first frame.
+  if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) game->overlays.statistics = *statistics == '1';
   startClock(*game);
   registerInputCallbacks(*game);
   platform::lockMouse();

@@ -96,6 +96,18 @@ screenshot() {
   /usr/bin/import -window "$WINDOW" "$1" || fail "no screenshot of window $WINDOW"
 }
 
+# grab FILE: the window as a PPM (the PNG encoder of `import` takes seconds per picture).
+grab() {
+  /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
+}
+
+# region_diff A B GEOMETRY: how many pixels of the region differ by more than 5 % in a channel.
+region_diff() {
+  /usr/bin/convert "$1" "$2" -crop "$3" +repage -compose difference -composite -separate \
+    -evaluate-sequence max -threshold 5% -format '%[fx:round(mean*w*h)]\n' info: ||
+    fail "could not compare $1 and $2"
+}
+
 # region_pixels FILE W H X Y: prints "R G B" (0-255) for every pixel of the region, row by row.
 region_pixels() {
   /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 txt:- |

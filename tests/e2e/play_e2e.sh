@@ -10,11 +10,6 @@ source "$(dirname "$0")/lib.sh"
 
 SKIP=77  # ctest's skip code for this script
 
-# grab FILE: the window as a PPM (the PNG encoder of `import` takes seconds per picture).
-grab() {
-  /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
-}
-
 BLUE='b > 230 && r < 25 && g < 25'
 
 # crosshair FILE: the crosshair's colour as a word (its bounding box holds 60 and more pixels of it).
@@ -27,13 +22,6 @@ crosshair() {
     if [ "$(crosshair_pixels "$1" "$condition")" -ge 60 ]; then echo "$name"; return; fi
   done
   echo other
-}
-
-# region_diff A B GEOMETRY: how many pixels of the region differ by more than 5 % in a channel.
-region_diff() {
-  /usr/bin/convert "$1" "$2" -crop "$3" +repage -compose difference -composite -separate \
-    -evaluate-sequence max -threshold 5% -format '%[fx:round(mean*w*h)]\n' info: ||
-    fail "could not compare $1 and $2"
 }
 
 # text_mask FILE: the black glyph cores of the counter's digit as a string of 0 and 1. Only the

@@ -6,6 +6,7 @@
 
 #include "platform/common/device.h"
 #include "platform/common/frame_measure.h"
+#include "platform/common/screenshot_capture.h"
 #include "platform/fatal.h"
 #include "platform/frame_stats.h"
 #include "platform/image.h"
@@ -192,6 +193,7 @@ void drawIndexedVerticesInstanced(int instanceCount) {
 }
 
 void present() {
+  screenshots::beforePresent();
   device::present();
   noteFramePresented();
   measure::noteFramePresented();

@@ -10,6 +10,7 @@ namespace headless {
 namespace {
 Recorder gRecorder;
 uintptr_t gNextHandle = 1;
+[[maybe_unused]] const bool gScreenshots = (installScreenshots(), true);
 }  // namespace
 
 Recorder& recorder() { return gRecorder; }
@@ -25,6 +26,8 @@ void resetRecording() {
   r.draws.clear();
   r.lastFrame.clear();
   r.uploadedBytes = 0;
+  r.screenshotReads = 0;
+  r.screenshotFrame.clear();
   r.onDraw = nullptr;
 }
 }  // namespace headless

@@ -14,6 +14,9 @@ constexpr uint64_t kCounterFrequency = 1'000'000'000;  // the counter counts nan
 void setCounter(uint64_t ticks);
 void advanceSeconds(double seconds);
 uint64_t currentCounter();
+// Every read of the counter moves it on by `ticks` (0, the default: it stands still between
+// the test's own steps).
+void setCounterStepPerRead(uint64_t ticks);
 
 // ---- Input: queued until the next platform::processMessages() ------------------------------
 void pushKeyDown(int key);
@@ -65,6 +68,9 @@ struct Recorder {
   std::vector<DrawRecord> draws;      // of the frame being drawn (capacity kept across frames)
   std::vector<DrawRecord> lastFrame;  // of the last presented frame
   uint64_t uploadedBytes = 0;
+  // Screenshot reads started (one per saved frame) and the draws of the last frame read.
+  int screenshotReads = 0;
+  std::vector<DrawRecord> screenshotFrame;
   // Called at every draw, before the record is stored (tests read instance data here).
   std::function<void(const DrawRecord&)> onDraw;
 };
@@ -72,5 +78,9 @@ struct Recorder {
 Recorder& recorder();
 // Forgets the recorded frames and the bound state; live counts stay (resources stay alive).
 void resetRecording();
+
+// Screenshots are saved as on the desktop, the picture in the frame's clear colour; installed
+// before the first frame.
+void installScreenshots();
 
 }  // namespace platform::headless

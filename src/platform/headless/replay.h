@@ -1,7 +1,8 @@
 #pragma once
 // Timed input scripts for the headless back-end: a bug report becomes a regression test.
 //   # comment
-//   <seconds> keydown|keyup <key>       key: W A S D L R T Space Control Escape Left Up Right Down, or a code
+//   <seconds> keydown|keyup <key>       key: W A S D L R T P Space Control Escape Left Up Right Down
+//                                       F1 F2 F3 F12, or a code
 //   <seconds> move <dx> <dy>
 //   <seconds> press <button>
 //   <seconds> wheel <notches>

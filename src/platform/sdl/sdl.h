@@ -10,6 +10,8 @@ namespace platform::sdl {
 SDL_Window* window();
 // Sets the swap interval and, where the driver does not wait for the refresh, our own pacing.
 void startPresentPacing(int refreshRate);
+// F12 saves the presented frame from now on (the device must exist).
+void installScreenshots();
 
 // The framework's key code of an SDL key; mouse buttons and wheel turns likewise.
 int keyCode(SDL_Keycode key);

@@ -101,6 +101,7 @@ void createWindow(const WindowSettings& settings) {
   int width = settings.width, height = settings.height;
   SDL_GL_GetDrawableSize(gWindow, &width, &height);
   gles::initDevice(width, height);
+  installScreenshots();
   startPresentPacing(refreshRate(display));
   measure::startFrameMeasuring();
 }

@@ -1,0 +1,88 @@
+// What the player's overlays add to the CPU work of a frame on the headless back-end: the full
+// game (six pizzas, 500 ants) with every overlay off, beside the same game with the statistics
+// panel on (and with the controls help on), in alternating blocks of frames so that a change in
+// the machine's load falls on both alike.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "app/game.h"
+#include "platform/headless/headless.h"
+#include "platform/log.h"
+#include "scene/pizzas.h"
+
+namespace {
+
+void quietLog(void*, const char*) {}
+
+double threadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double median(std::vector<double>& values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_OverlaysCost(benchmark::State& state) {
+  platform::setLogSink(&quietLog, nullptr);
+  platform::headless::setCounter(1'000'000'000'000ull);
+  auto game = std::make_unique<Game>();
+  initGame(*game);
+  startClock(*game);
+  const Vec3 spots[6] = {{0, -1, 2}, {1.5f, -1, 3}, {-1.5f, -1, 3}, {0, -1, 4.5f}, {2.5f, -1, 1.5f}, {-2.5f, -1, 1.5f}};
+  for (const Vec3& spot : spots)
+    placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
+  // Past the hint (11 s of game time), and every panel drawn once so that the recorder's vectors
+  // have their size.
+  for (int i = 0; i < 720; ++i) {
+    game->overlays.statistics = i % 3 == 1;
+    game->overlays.help = i % 3 == 2;
+    platform::headless::advanceSeconds(1.0 / 60.0);
+    updateAndDrawFrame(*game);
+  }
+
+  constexpr int kBlocks = 40, kBlockFrames = 100;
+  enum Mode { Off, Statistics, Help, kModes };
+  std::vector<double> cpu[kModes];
+  uint64_t allocations[kModes] = {};
+  for (auto& times : cpu) times.reserve(kBlocks * kBlockFrames);
+  for (auto _ : state) {
+    for (auto& times : cpu) times.clear();
+    for (int block = 0; block < kBlocks; ++block) {
+      for (int mode = 0; mode < kModes; ++mode) {
+        game->overlays.statistics = mode == Statistics;
+        game->overlays.help = mode == Help;
+        const uint64_t before = allocationCount();
+        for (int i = 0; i < kBlockFrames; ++i) {
+          platform::headless::advanceSeconds(1.0 / 60.0);
+          const double start = threadMilliseconds();
+          updateAndDrawFrame(*game);
+          cpu[mode].push_back(threadMilliseconds() - start);
+        }
+        allocations[mode] += allocationCount() - before;
+      }
+    }
+  }
+  const double off = median(cpu[Off]), statistics = median(cpu[Statistics]), help = median(cpu[Help]);
+  state.counters["off_median_cpu_ms"] = off;
+  state.counters["statistics_median_cpu_ms"] = statistics;
+  state.counters["statistics_extra_ms"] = statistics - off;
+  state.counters["help_median_cpu_ms"] = help;
+  state.counters["help_extra_ms"] = help - off;
+  constexpr double frames = kBlocks * kBlockFrames;
+  state.counters["allocs_per_frame_off"] = static_cast<double>(allocations[Off]) / frames;
+  state.counters["allocs_per_frame_statistics"] = static_cast<double>(allocations[Statistics]) / frames;
+  state.counters["allocs_per_frame_help"] = static_cast<double>(allocations[Help]) / frames;
+  platform::setLogSink(nullptr, nullptr);
+}
+BENCHMARK(BM_OverlaysCost)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

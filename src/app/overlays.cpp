@@ -1,0 +1,258 @@
+// The player's overlays, drawn over the HUD: every rectangle first, then the text of one font
+// after the other, so that the painter flushes as little as it can.
+#include "app/overlays.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/overlay_layout.h"
+#include "platform/font.h"
+#include "platform/frame_stats.h"
+#include "platform/painter.h"
+
+namespace {
+
+// Colours, 0xAARRGGBB.
+constexpr uint32_t kPanel = 0xD0141A22;
+constexpr uint32_t kPanelEdge = 0xFF3E4C5E;
+constexpr uint32_t kGraphBack = 0x60000000;
+constexpr uint32_t kTitle = 0xFFFFD27A;
+constexpr uint32_t kLabel = 0xFFA9B4C2;
+constexpr uint32_t kValue = 0xFFF2F5F8;
+constexpr uint32_t kFast = 0xFF58C46A;   // a frame within one refresh
+constexpr uint32_t kSlow = 0xFFE8A838;   // within two
+constexpr uint32_t kLate = 0xFFE0504A;   // beyond
+constexpr uint32_t kRefreshLine = 0xC0FFFFFF;
+
+constexpr float kRefreshMs = 16.7f;
+
+constexpr const char* kHint = "F1 controls";
+
+// ---- Statistics panel (F3): title, two rows, the graph, eight rows ----
+constexpr int kPad = 10;
+constexpr int kRowHeight = 17;
+constexpr int kTitleY = 7;
+constexpr int kFirstRowsY = 29;                       // rows 0 and 1
+constexpr int kGraphY = kFirstRowsY + 2 * kRowHeight + 6;
+constexpr int kGraphHeight = 64;                      // 2 x 16.7 ms
+constexpr int kGraphX = (overlay::kStatsPanelWidth - platform::FrameStatistics::kHistory) / 2;
+constexpr int kLastRowsY = kGraphY + kGraphHeight + 8;  // rows 2 to 9
+constexpr int kStatsPanelHeight = kLastRowsY + (Overlays::kRows - 2) * kRowHeight + 8;
+
+int rowY(int row) { return row < 2 ? kFirstRowsY + row * kRowHeight : kLastRowsY + (row - 2) * kRowHeight; }
+
+// ---- Controls help (F1): the keys in one column, what they do in the next ----
+struct Control {
+  const char* keys;
+  const char* action;
+};
+constexpr Control kControls[] = {
+    {"W A S D, arrows", "move"},
+    {"Space, Control", "move up, down"},
+    {"Mouse", "look around"},
+    {"Wheel", "move along the view"},
+    {"Left click", "place or take a pizza"},
+    {"Right click", "open or close a door"},
+    {"T", "open or close every door"},
+    {"R", "take every pizza away"},
+    {"L", "log the camera"},
+    {"P", "pause the ants"},
+    {"F1", "this help"},
+    {"F2", "scent: map, cloud, off"},
+    {"F3", "frame statistics"},
+    {"F12", "save a screenshot"},
+    {"Escape", "quit"},
+};
+constexpr int kControlCount = static_cast<int>(sizeof kControls / sizeof kControls[0]);
+constexpr int kHelpRowHeight = 29;
+constexpr int kHelpWidth = 560;
+constexpr int kHelpTitleHeight = 58;
+constexpr int kHelpHeight = kHelpTitleHeight + kControlCount * kHelpRowHeight + 40;
+constexpr int kHelpY = (overlay::kScreenHeight - kHelpHeight) / 2;
+constexpr int kHelpKeysX = 36;      // from the panel's left edge
+constexpr int kHelpActionsX = 236;
+
+// In the centre of the screen, or of the room left of the top-right panels when one shows.
+int helpX(const Overlays& o) {
+  const int room = o.statistics || o.mapShown ? overlay::kStatsPanelX - overlay::kMargin : overlay::kScreenWidth;
+  return (room - kHelpWidth) / 2;
+}
+
+// ---- Hint: its panel reaches this far around the text ----
+constexpr int kHintPadX = 6, kHintPadY = 2, kHintHeight = 28;
+
+float textWidth(const platform::Font* font, const char* text) {
+  float width = 0;
+  if (!font) return width;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+    const int index = *c - platform::Font::kFirstCode;
+    if (index >= 0 && index < platform::Font::kGlyphCount && font->glyphs[index].x0 >= 0)
+      width += font->glyphs[index].xadvance;
+  }
+  return width;
+}
+
+void panel(platform::Painter& painter, float x, float y, float width, float height) {
+  painter.setColor(kPanel);
+  painter.fillRect(x, y, width, height);
+  painter.setColor(kPanelEdge);
+  painter.drawRect(x, y, width, height, 1.0f);
+}
+
+void drawGraph(platform::Painter& painter, float x, float y) {
+  const platform::FrameStatistics& frames = platform::frameStatistics();
+  painter.setColor(kGraphBack);
+  painter.fillRect(x, y, platform::FrameStatistics::kHistory, kGraphHeight);
+  // Newest at the right; a frame of 2 x 16.7 ms or more fills the height.
+  const int size = frames.historySize();
+  const float bottom = y + kGraphHeight;
+  const float left = x + platform::FrameStatistics::kHistory - size;
+  uint32_t color = 0;
+  for (int i = 0; i < size; ++i) {
+    const float ms = frames.historyMs(i);
+    const uint32_t want = ms <= kRefreshMs ? kFast : ms <= 2 * kRefreshMs ? kSlow : kLate;
+    if (want != color) painter.setColor(color = want);
+    const float height = std::clamp(ms / (2 * kRefreshMs), 0.0f, 1.0f) * kGraphHeight;
+    painter.fillRect(left + i, bottom - height, 1, height);
+  }
+  painter.setColor(kRefreshLine);
+  painter.fillRect(x, bottom - kGraphHeight / 2, platform::FrameStatistics::kHistory, 1);
+}
+
+void refreshStatisticsText(Game& game) {
+  Overlays& o = game.overlays;
+  if (o.valuesTime >= 0 && game.gameTime - o.valuesTime < kStatisticsTextSeconds && game.gameTime >= o.valuesTime) return;
+  o.valuesTime = game.gameTime;
+  formatStatistics(statisticsFigures(game, platform::frameStatistics()), o.values);
+  for (int row = 0; row < Overlays::kRows; ++row) o.valueWidths[row] = textWidth(o.smallFont, o.values[row]);
+}
+
+void statisticsText(Game& game, platform::Painter& painter, float x, float y) {
+  const Overlays& o = game.overlays;
+  painter.setFontColor(kTitle);
+  painter.drawString("Frame statistics", x + kPad, y + kTitleY);
+  painter.setFontColor(kLabel);
+  for (int row = 0; row < Overlays::kRows; ++row) painter.drawString(kStatisticsLabels[row], x + kPad, y + rowY(row));
+  painter.drawString("16.7 ms", x + kGraphX + 3, y + kGraphY + kGraphHeight / 2 - 16);
+  painter.setFontColor(kValue);
+  const float right = x + overlay::kStatsPanelWidth - kPad;
+  for (int row = 0; row < Overlays::kRows; ++row)
+    painter.drawString(o.values[row], right - o.valueWidths[row], y + rowY(row));
+}
+
+}  // namespace
+
+const char* const kStatisticsLabels[Overlays::kRows] = {
+    "Frames per second",     "Frame mean / max",      "Game CPU / frame", "  update / pick",
+    "  colony / draw",       "Ants walking / climbing", "Ants descending / dead",
+    "Deaths / pizzas placed", "Camera",                 "Angles h / v",
+};
+
+float hintOpacity(double gameTime) {
+  if (gameTime <= kHintSeconds) return 1.0f;
+  return static_cast<float>(std::clamp(1.0 - (gameTime - kHintSeconds) / kHintFadeSeconds, 0.0, 1.0));
+}
+
+StatisticsFigures statisticsFigures(const Game& game, const platform::FrameStatistics& frames) {
+  StatisticsFigures f;
+  f.framesPerSecond = frames.framesPerSecond();
+  f.meanMs = frames.meanMs();
+  f.maxMs = frames.maxMs();
+  f.lastMs = frames.lastMs();
+  f.cpu = game.overlays.cpu;
+  for (const Ant& ant : game.colony.ants) {
+    if (ant.dead) ++f.dead;
+    else if (ant.mode == AntMode::Walking) ++f.walking;
+    else if (ant.mode == AntMode::Climbing) ++f.climbing;
+    else ++f.descending;
+  }
+  f.deaths = game.colony.deadAntCount;
+  f.pizzas = game.scene.pizzaCount;
+  f.x = game.cameraPos.x, f.y = game.cameraPos.y, f.z = game.cameraPos.z;
+  f.horizontal = game.horizontalAngle, f.vertical = game.verticalAngle;
+  return f;
+}
+
+void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][Overlays::kValueBytes]) {
+  constexpr size_t n = Overlays::kValueBytes;
+  std::snprintf(values[0], n, "%.1f", f.framesPerSecond);
+  std::snprintf(values[1], n, "%.1f / %.1f ms", f.meanMs, f.maxMs);
+  std::snprintf(values[2], n, "%.2f / %.1f ms", f.cpu.total(), f.lastMs);
+  std::snprintf(values[3], n, "%.2f / %.2f ms", f.cpu.update, f.cpu.pick);
+  std::snprintf(values[4], n, "%.2f / %.2f ms", f.cpu.colony, f.cpu.draw);
+  std::snprintf(values[5], n, "%d / %d", f.walking, f.climbing);
+  std::snprintf(values[6], n, "%d / %d", f.descending, f.dead);
+  std::snprintf(values[7], n, "%d / %d", f.deaths, f.pizzas);
+  std::snprintf(values[8], n, "%.2f  %.2f  %.2f", f.x, f.y, f.z);
+  std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
+}
+
+void createOverlays(Game& game) {
+  const platform::FontStyle plain;
+  game.overlays.smallFont = platform::loadFont("Data/Fonts/arial", plain, 14);
+  game.overlays.titleFont = platform::loadFont("Data/Fonts/arial", plain, 34);
+}
+
+void drawOverlays(Game& game) {
+  Overlays& o = game.overlays;
+  const float hint = o.help ? 0.0f : hintOpacity(game.gameTime);
+  if (!o.help && !o.statistics && !game.paused && hint <= 0.0f) return;
+
+  platform::Painter& painter = *game.hudPainter;
+  painter.begin();
+  const float statsX = overlay::kStatsPanelX, statsY = overlay::statsPanelY(o.mapShown);
+
+  // Shapes
+  if (hint > 0.0f) {
+    painter.setOpacity(hint);
+    painter.setColor(kPanel);
+    painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
+                     textWidth(game.hudFont, kHint) + 2 * kHintPadX, kHintHeight);
+    painter.setOpacity(1.0f);
+  }
+  const float helpLeft = helpX(o);
+  if (o.help) panel(painter, helpLeft, kHelpY, kHelpWidth, kHelpHeight);
+  if (o.statistics) {
+    panel(painter, statsX, statsY, overlay::kStatsPanelWidth, kStatsPanelHeight);
+    drawGraph(painter, statsX + kGraphX, statsY + kGraphY);
+  }
+
+  // Small text
+  if (o.statistics) {
+    refreshStatisticsText(game);
+    painter.setFont(o.smallFont);
+    statisticsText(game, painter, statsX, statsY);
+  }
+  if (o.help) {
+    painter.setFont(o.smallFont);
+    painter.setFontColor(kLabel);
+    painter.drawString("Press F1 again to close", helpLeft + kHelpKeysX, kHelpY + kHelpHeight - 28);
+  }
+
+  // HUD-sized text
+  painter.setFont(game.hudFont);
+  if (hint > 0.0f) {
+    painter.setOpacity(hint);
+    painter.setFontColor(kValue);
+    painter.drawString(kHint, overlay::kHintX, overlay::kHintY);
+    painter.setOpacity(1.0f);
+  }
+  if (game.paused) {
+    painter.setFontColor(0xFF000000);
+    painter.drawString("Paused", overlay::kPausedX, overlay::kPausedY);
+  }
+  if (o.help) {
+    for (int i = 0; i < kControlCount; ++i) {
+      const float y = kHelpY + kHelpTitleHeight + i * kHelpRowHeight;
+      painter.setFontColor(kTitle);
+      painter.drawString(kControls[i].keys, helpLeft + kHelpKeysX, y);
+      painter.setFontColor(kValue);
+      painter.drawString(kControls[i].action, helpLeft + kHelpActionsX, y);
+    }
+    painter.setFont(o.titleFont);
+    painter.setFontColor(kValue);
+    painter.drawString("Controls", helpLeft + kHelpKeysX, kHelpY + 12);
+  }
+  painter.end();
+}

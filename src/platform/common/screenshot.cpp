@@ -1,0 +1,208 @@
+// Screenshots: the request and the read on the main thread, the PNG encoding and the file on a
+// worker of its own, so a frame never waits for the disk.
+#include "platform/screenshot.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC  // tools that link the platform bring their own copy
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include "platform/common/screenshot_capture.h"
+#include "platform/common/screenshot_file.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace screenshots {
+namespace {
+
+struct Job {
+  Image image;
+  std::string folder;
+  std::tm time{};
+};
+
+// One thread for every screenshot of the run, started by the first. Jobs are written in order,
+// so two of the same second get "-2", "-3" and never the same name.
+class Writer {
+ public:
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();  // the files asked for are written before the exit
+  }
+
+  void add(Job&& job) {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    wake_.notify_all();
+  }
+
+  void waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, nothing left
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      const Saved saved = save(job.folder, job.time, job.image);
+      if (saved.ok) log("Screenshot %s", saved.path.c_str());
+      else log("Could not save screenshot %s.", saved.path.c_str());
+      lock.lock();
+      busy_ = false;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> jobs_;
+  bool busy_ = false, stopping_ = false;
+  std::thread thread_;
+};
+
+Writer gWriter;
+Capture gCapture;
+bool gRequested = false;  // the frame being drawn is wanted
+Job gAsked;               // where it goes and when it was asked for
+bool gReading = false;    // a read was started at the last present
+Job gRead;                // the frame being read
+
+void logFailure(const Job& job) {
+  log("Could not save screenshot %s.", (job.folder + "/" + fileName(job.time, 1)).c_str());
+}
+
+void collectRead() {
+  if (!gReading) return;
+  gReading = false;
+  if (gCapture.finishRead(gRead.image)) gWriter.add(std::move(gRead));
+  else logFailure(gRead);
+  gRead = Job{};
+}
+
+struct Output {
+  std::FILE* file;
+  bool failed;
+};
+
+void writeBytes(void* context, void* data, int size) {
+  Output& out = *static_cast<Output*>(context);
+  out.failed |= std::fwrite(data, 1, static_cast<size_t>(size), out.file) != static_cast<size_t>(size);
+}
+
+}  // namespace
+
+std::string folder(const char* xdgPictures, const char* home) {
+  if (xdgPictures && *xdgPictures) return std::string(xdgPictures) + "/Tavrelle";
+  std::string base = home && *home ? home : "";
+  if (base.empty())
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) base = user->pw_dir;
+  return base + "/Pictures/Tavrelle";
+}
+
+std::string folderFromEnvironment() { return folder(std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME")); }
+
+std::string fileName(const std::tm& time, int n) {
+  char name[64];
+  char suffix[16] = "";
+  if (n >= 2) std::snprintf(suffix, sizeof suffix, "-%d", n);
+  std::snprintf(name, sizeof name, "tavrelle-%04d%02d%02d-%02d%02d%02d%s.png", time.tm_year + 1900, time.tm_mon + 1,
+                time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec, suffix);
+  return name;
+}
+
+bool makeFolders(const std::string& path) {
+  if (path.empty()) return false;
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+Saved save(const std::string& folder, const std::tm& time, const Image& image) {
+  Saved saved;
+  saved.path = folder + "/" + fileName(time, 1);
+  if (!makeFolders(folder)) return saved;
+  for (int n = 1; n < 10000; ++n) {
+    saved.path = folder + "/" + fileName(time, n);
+    std::FILE* file = std::fopen(saved.path.c_str(), "wbx");  // never over a file that exists
+    if (!file) {
+      if (errno == EEXIST) continue;
+      return saved;
+    }
+    Output out{file, false};
+    const bool encoded = stbi_write_png_to_func(writeBytes, &out, image.width, image.height, 4, image.rgba.data(),
+                                                image.width * 4) != 0;
+    const bool written = encoded && !out.failed && !std::ferror(file);
+    if (std::fclose(file) != 0 || !written) {
+      std::remove(saved.path.c_str());
+      return saved;
+    }
+    saved.ok = true;
+    return saved;
+  }
+  return saved;
+}
+
+void setCapture(const Capture& capture) { gCapture = capture; }
+
+void beforePresent() {
+  collectRead();
+  if (!gRequested) return;
+  gRequested = false;
+  gRead = std::move(gAsked);
+  gAsked = Job{};
+  gReading = gCapture.startRead();
+  if (!gReading) logFailure(gRead);
+}
+
+}  // namespace screenshots
+
+bool requestScreenshot() {
+  using namespace screenshots;
+  if (!gCapture.startRead) return false;
+  if (gRequested) return true;  // this frame is being saved already
+  gRequested = true;
+  gAsked.folder = folderFromEnvironment();
+  const std::time_t now = std::time(nullptr);
+  localtime_r(&now, &gAsked.time);
+  return true;
+}
+
+void finishScreenshots() {
+  screenshots::collectRead();
+  screenshots::gWriter.waitIdle();
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Where a screenshot goes and how it is written: plain file work, testable without a window.
+#include <ctime>
+#include <string>
+
+#include "platform/image.h"
+
+namespace platform::screenshots {
+
+// "$XDG_PICTURES_DIR/Tavrelle" when that is set, else "$HOME/Pictures/Tavrelle" (the user's
+// home from the password database when HOME is not set either). Empty arguments count as unset.
+std::string folder(const char* xdgPictures, const char* home);
+// From the environment, as above.
+std::string folderFromEnvironment();
+
+// "tavrelle-YYYYMMDD-HHMMSS.png" for the first of a second, "tavrelle-YYYYMMDD-HHMMSS-<n>.png"
+// for the n-th (n >= 2).
+std::string fileName(const std::tm& time, int n);
+
+// Makes the folder and its parents where missing (mode 0755). False when one cannot be made.
+bool makeFolders(const std::string& path);
+
+struct Saved {
+  bool ok = false;
+  std::string path;  // the file written, or the one that could not be
+};
+// Writes the RGBA image as a PNG under the first free name of `time` in `folder`, made first
+// where missing. A name that exists is never overwritten.
+Saved save(const std::string& folder, const std::tm& time, const Image& image);
+
+}  // namespace platform::screenshots

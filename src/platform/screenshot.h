@@ -1,0 +1,15 @@
+#pragma once
+// Screenshots: the frame as presented, HUD and overlays included, saved as a PNG in the
+// player's pictures folder. The read and the file are done in the background: the game waits at
+// most one frame for the pixels and never for the file. Never fatal.
+namespace platform {
+
+// The frame being drawn now is saved once presented; logs "Screenshot <path>" when written, or
+// "Could not save screenshot <path>." when the folder cannot be made or written. False where
+// the back-end cannot save screenshots: then nothing happens at all.
+bool requestScreenshot();
+
+// Waits until every requested screenshot is written or has failed (tests; the end of a run).
+void finishScreenshots();
+
+}  // namespace platform

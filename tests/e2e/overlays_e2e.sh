@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# End-to-end cases of the player's overlays in the real game under Xvfb: the controls help
+# (F1), the frame statistics (F3), pause (P) and screenshots (F12). Usage: overlays_e2e.sh CASE.
+source "$(dirname "$0")/lib.sh"
+
+# The translucent panels darken what lies beneath them.
+PANEL='r < 75 && g < 75 && b < 80'
+# Inside the help panel, right of its longest line; inside the statistics panel, left of its
+# graph; the graph itself; below the counter, where "Paused" is written.
+HELP_BACK="40 480 745 150"
+STATS_BACK="12 60 741 78"
+STATS_GRAPH="240 64 756 77"
+PAUSED_LINE="100 26 10 46"
+# The 3D view and the HUD above the hint in the bottom-left corner, which fades after 10 s.
+ABOVE_HINT=1024x728+0+0
+
+start() {
+  start_xvfb
+  start_game
+  wait_window
+  # The first frames follow the loading: wait for the counter text over the wallpaper (an
+  # empty window is dark all over).
+  for _ in $(seq 50); do
+    grab "$E2E_TMP/first.ppm"
+    [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ] &&
+      [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 50 "$DARK")" -le 10 ] && return 0
+    sleep 0.2
+  done
+  fail "the first frame never showed the counter text"
+}
+
+# share FILE "W H X Y" CONDITION: the percentage of the region's pixels that meet the condition.
+share() {
+  local w h x y
+  read -r w h x y <<<"$2"
+  echo $(($(count_pixels "$1" "$w" "$h" "$x" "$y" "$3") * 100 / (w * h)))
+}
+
+# until_share FILE REGION CONDITION MIN MAX MESSAGE: screenshots until the share lies within
+# MIN..MAX percent (the key's frame can come a few hundred milliseconds later when loaded).
+until_share() {
+  local got=""
+  for _ in $(seq 25); do
+    grab "$1"
+    got=$(share "$1" "$2" "$3")
+    [ "$got" -ge "$4" ] && [ "$got" -le "$5" ] && return 0
+    sleep 0.2
+  done
+  fail "$6 ($got % of the region)"
+}
+
+case_f1_shows_and_hides_the_controls() {
+  start
+  local before
+  before=$(share "$E2E_TMP/first.ppm" "$HELP_BACK" "$PANEL")
+  [ "$before" -le 40 ] || fail "the help panel's place is dark before F1 ($before %)"
+  xdotool key F1
+  until_share "$E2E_TMP/help.ppm" "$HELP_BACK" "$PANEL" 95 100 "F1 showed no panel in the centre"
+  # Its title and first lines: bright text on the dark panel.
+  local text dark
+  text=$(count_pixels "$E2E_TMP/help.ppm" 200 120 260 125 'r > 200 && g > 200')
+  dark=$(count_pixels "$E2E_TMP/help.ppm" 200 120 260 125 "$PANEL")
+  [ "$text" -ge 600 ] && [ "$dark" -ge 15000 ] ||
+    fail "the help panel's title and first lines: $text bright pixels on $dark dark ones"
+  xdotool key F1
+  until_share "$E2E_TMP/hidden.ppm" "$HELP_BACK" "$PANEL" 0 40 "F1 again did not hide the panel"
+  quit_with_escape
+}
+
+case_f3_shows_the_statistics() {
+  start
+  local before
+  before=$(share "$E2E_TMP/first.ppm" "$STATS_BACK" "$PANEL")
+  [ "$before" -le 10 ] || fail "the statistics panel's place is dark before F3 ($before %)"
+  xdotool key F3
+  until_share "$E2E_TMP/stats.ppm" "$STATS_BACK" "$PANEL" 95 100 "F3 showed no panel in the top-right corner"
+  local w h x y bars
+  read -r w h x y <<<"$STATS_GRAPH"
+  bars=$(count_pixels "$E2E_TMP/stats.ppm" "$w" "$h" "$x" "$y" 'r > 150 || g > 150')
+  [ "$bars" -ge 400 ] || fail "the frame-time graph shows only $bars bright pixels"
+  xdotool key F3
+  until_share "$E2E_TMP/hidden.ppm" "$STATS_BACK" "$PANEL" 0 10 "F3 again did not hide the panel"
+  quit_with_escape
+}
+
+# The ants walk between two pictures a second apart; paused, the two are the same, and "Paused"
+# stands under the counter. P again lets them walk on.
+case_p_stops_the_ants() {
+  start
+  sleep 0.5
+  grab "$E2E_TMP/walk1.ppm"
+  sleep 1
+  grab "$E2E_TMP/walk2.ppm"
+  local moved
+  moved=$(region_diff "$E2E_TMP/walk1.ppm" "$E2E_TMP/walk2.ppm" "$ABOVE_HINT")
+  [ "$moved" -ge 100 ] || fail "the ants did not move before P ($moved pixels changed)"
+  xdotool key p
+  until_share "$E2E_TMP/paused.ppm" "$PAUSED_LINE" "$DARK" 8 100 "no \"Paused\" under the counter"
+  sleep 0.5
+  grab "$E2E_TMP/still1.ppm"
+  sleep 1
+  grab "$E2E_TMP/still2.ppm"
+  local still
+  still=$(region_diff "$E2E_TMP/still1.ppm" "$E2E_TMP/still2.ppm" "$ABOVE_HINT")
+  [ "$still" -eq 0 ] || fail "$still pixels changed in a second while paused"
+  xdotool key p
+  until_share "$E2E_TMP/resumed.ppm" "$PAUSED_LINE" "$DARK" 0 2 "\"Paused\" stayed after P again"
+  sleep 1
+  grab "$E2E_TMP/walk3.ppm"
+  moved=$(region_diff "$E2E_TMP/resumed.ppm" "$E2E_TMP/walk3.ppm" "$ABOVE_HINT")
+  [ "$moved" -ge 100 ] || fail "the ants did not walk on after P again ($moved pixels changed)"
+  quit_with_escape
+}
+
+# F12 in a paused, still frame: the PNG it writes is the window as `import` sees it.
+case_f12_saves_the_frame_as_shown() {
+  export XDG_PICTURES_DIR=$E2E_TMP/pictures
+  start
+  xdotool key p
+  until_share "$E2E_TMP/paused.ppm" "$PAUSED_LINE" "$DARK" 8 100 "no \"Paused\" under the counter"
+  sleep 0.5
+  grab "$E2E_TMP/shown.ppm"
+  xdotool key F12
+  local line=""
+  for _ in $(seq 100); do
+    line=$(grep -m1 '^Screenshot ' "$E2E_TMP/stdout" || true)
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  [ -n "$line" ] || fail "F12 logged no \"Screenshot <path>\" line"
+  local path=${line#Screenshot }
+  [[ "$path" =~ ^$XDG_PICTURES_DIR/Tavrelle/tavrelle-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "saved as $path"
+  [ "$(/usr/bin/identify -format '%m %w %h' "$path")" = "PNG 1024 768" ] ||
+    fail "$path is $(/usr/bin/identify -format '%m %w %h' "$path")"
+  grab "$E2E_TMP/after.ppm"
+  local still differ
+  still=$(region_diff "$E2E_TMP/shown.ppm" "$E2E_TMP/after.ppm" "$ABOVE_HINT")
+  [ "$still" -eq 0 ] || fail "the paused frame changed by itself ($still pixels)"
+  differ=$(region_diff "$E2E_TMP/shown.ppm" "$path" "$ABOVE_HINT")
+  [ "$differ" -eq 0 ] || fail "the saved picture differs from the window in $differ pixels"
+  # A second F12 in the same second gets a name of its own.
+  xdotool key F12
+  for _ in $(seq 100); do
+    [ "$(grep -c '^Screenshot ' "$E2E_TMP/stdout")" -ge 2 ] && break
+    sleep 0.1
+  done
+  [ "$(ls "$XDG_PICTURES_DIR/Tavrelle" | wc -l)" = 2 ] || fail "two F12 left $(ls "$XDG_PICTURES_DIR/Tavrelle")"
+  quit_with_escape
+}
+
+# A pictures folder that cannot be made: the log says so and the game goes on.
+case_f12_into_an_unwritable_folder_goes_on() {
+  export XDG_PICTURES_DIR=$E2E_TMP/in-the-way
+  echo "a file, not a folder" >"$XDG_PICTURES_DIR"
+  start
+  xdotool key F12
+  local line=""
+  for _ in $(seq 100); do
+    line=$(grep -m1 '^Could not save screenshot ' "$E2E_TMP/stdout" || true)
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  [[ "$line" =~ ^Could\ not\ save\ screenshot\ $XDG_PICTURES_DIR/Tavrelle/tavrelle-[0-9-]+\.png\.$ ]] ||
+    fail "F12 into an unwritable folder logged '$line'"
+  sleep 0.5
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after a failed screenshot"
+  quit_with_escape
+}
+
+[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
+"case_$1"
+echo "PASS: $1"
