@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/log.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "scene/world_object.h"
 
 namespace {

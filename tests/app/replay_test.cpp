@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "scene/world_object.h"
 
 #include "platform/headless/replay.h"
-#include "support/replay_runner.h"
+#include "app/headless/replay_runner.h"
 
 using platform::headless::InputScript;
 using platform::headless::parseInputScript;
