@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "render/math.h"
-#include "scene/obj_reader.h"
+#include "scene/mesh_loader.h"
 
 namespace {
 
