@@ -95,10 +95,10 @@ TEST(GlyphQuad, NoQuadForControlCodesOrMissingGlyphs) {
 }
 
 TEST_F(FontFiles, LoadAddsTheBaselineAndMakesAGreyAtlas) {
-  formats::FontFileContents bytes = smallFont();
-  bytes.baseline = 22;
-  bytes.glyphs['A' - 32] = {0, 0, 3, 2, 1.0f, -17.0f, 16.0f};
-  write(base("plain") + "24.font", formats::writeFontFile(bytes));
+  formats::FontFileContents file = smallFont();
+  file.baseline = 22;
+  file.glyphs['A' - 32] = {0, 0, 3, 2, 1.0f, -17.0f, 16.0f};
+  write(base("plain") + "24.font", formats::writeFontFile(file));
 
   platform::Font* font = platform::loadFont(base("plain").c_str(), {}, 24);
   EXPECT_EQ(font->baseName, base("plain"));
@@ -124,12 +124,12 @@ TEST_F(FontFiles, SameNameOpensTheFileOnce) {
 }
 
 TEST_F(FontFiles, OversizedAtlasLoadsHalfLevelButKeepsLevelZeroCoordinates) {
-  formats::FontFileContents bytes = smallFont();
-  bytes.atlasWidth = 8192;
-  bytes.atlasHeight = 2048;
-  bytes.pixels.assign(8192u * 2048u + 4096u * 1024u, 0);
-  bytes.glyphs['A' - 32] = {4096, 1024, 8192, 2048, 0, 0, 10};
-  write(base("big") + "24.font", formats::writeFontFile(bytes));
+  formats::FontFileContents file = smallFont();
+  file.atlasWidth = 8192;
+  file.atlasHeight = 2048;
+  file.pixels.assign(8192u * 2048u + 4096u * 1024u, 0);
+  file.glyphs['A' - 32] = {4096, 1024, 8192, 2048, 0, 0, 10};
+  write(base("big") + "24.font", formats::writeFontFile(file));
 
   platform::Font* font = platform::loadFont(base("big").c_str(), {}, 24);
   EXPECT_EQ(font->atlas->width, 4096);
