@@ -10,7 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "scene/mesh_object.h"
-#include "scene/obj_reader.h"
+#include "scene/mesh_loader.h"
 #include "scene/scene.h"
 #include "scene/world_object.h"
 
@@ -54,7 +54,7 @@ void BM_ParseCupboard(benchmark::State& state) {
   if (!haveKitchenData(state)) return;
   std::vector<uint8_t> bytes;
   platform::readWholeFile("Data/Meshes/cupboard.obj", bytes);
-  for (auto _ : state) benchmark::DoNotOptimize(loadMeshData(std::span<const uint8_t>(bytes)));
+  for (auto _ : state) benchmark::DoNotOptimize(formats::loadMeshData(std::span<const uint8_t>(bytes)));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ParseCupboard)->Unit(benchmark::kMicrosecond);

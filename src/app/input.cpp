@@ -1,10 +1,10 @@
 // The five input callbacks: held keys, mouse look, wheel, and the two mouse buttons.
 #include "app/game.h"
+#include "app/pizzas.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/log.h"
 #include "platform/screenshot.h"
-#include "scene/pizzas.h"
 #include "scene/world_object.h"
 
 namespace {

@@ -6,22 +6,14 @@
 #include "colony/scent_field.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
-#include "scene/mesh_data.h"
+#include "scene/mesh_loader.h"
 #include "scene/scene.h"
 
 constexpr int kAntCount = 500;
 
 // A mesh the ants are drawn with; its texture is always the ant texture.
-struct AntMesh {
+struct AntMesh : TexturedMesh {
   AntMesh(const char* meshPath, float scale, const platform::VertexStructure& structure);
-  ~AntMesh();
-  AntMesh(const AntMesh&) = delete;
-  AntMesh& operator=(const AntMesh&) = delete;
-
-  platform::VertexBuffer* vertexBuffer = nullptr;
-  platform::IndexBuffer* indexBuffer = nullptr;
-  MeshData meshData;
-  platform::Texture* texture = nullptr;
 };
 
 struct Colony {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace formats {
 
@@ -35,5 +36,21 @@ struct FontFile {
 // False when the bytes end before the header or before the chosen level's pixels, or when a
 // size is not positive; nothing is read outside `bytes` and nothing is allocated.
 bool readFontFile(std::span<const uint8_t> bytes, FontFile& out);
+
+// What the writer stores. The reader skips the header's fields 1, 3 and 4; the generator keeps
+// the typeface's own metrics there.
+struct FontFileContents {
+  int32_t pixelSize = 0;  // field 1
+  int32_t baseline = 0;
+  int32_t descender = 0;   // field 3
+  int32_t lineHeight = 0;  // field 4
+  FontGlyphRecord glyphs[kFontGlyphCount];
+  int32_t atlasWidth = 0, atlasHeight = 0;
+  std::vector<uint8_t> pixels;  // level 0, then each smaller level the reader may need
+};
+
+// The file's bytes; empty when a glyph corner does not fit its int16. Sizes and pixels are
+// stored as given, unchecked, so that broken files can be written on purpose.
+std::vector<uint8_t> writeFontFile(const FontFileContents& font);
 
 }  // namespace formats

@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace formats {
 
@@ -29,5 +30,25 @@ struct ShaderContainer {
 // False when the tables run past the end of the bytes or a name has no terminator within
 // 255 bytes; nothing is ever read outside `bytes`.
 bool readShaderContainer(std::span<const uint8_t> bytes, ShaderContainer& out);
+
+// What the writer stores, table by table in file order (a repeated name is written twice).
+struct ShaderContainerContents {
+  struct Slot {
+    std::string name;
+    int index = 0;  // attribute index or texture unit
+  };
+  struct Constant {
+    std::string name;
+    int offset = 0, size = 0;
+  };
+  std::vector<Slot> attributes;
+  std::vector<Slot> textures;
+  std::vector<Constant> constants;
+  std::string program;
+};
+
+// The container's bytes; empty when a table has more than 255 entries, a name is longer than
+// 254 bytes or holds a zero byte, or an index, unit, offset or size does not fit its byte.
+std::vector<uint8_t> writeShaderContainer(const ShaderContainerContents& contents);
 
 }  // namespace formats

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "scene/obj_reader.h"
 
 namespace {
 
@@ -38,10 +37,8 @@ Bounds meshBounds(const MeshData& mesh) {
 }  // namespace
 
 MeshObject::MeshObject(const char* meshPath, const char* colliderPath, const char* texturePath,
-                       const platform::VertexStructure& structure) {
-  meshData = loadMeshData(meshPath);
-  texture = new platform::Texture(texturePath);
-  fillMeshBuffers(meshData, 1.0f, structure, vertexBuffer, indexBuffer);
+                       const platform::VertexStructure& structure)
+    : TexturedMesh(meshPath, texturePath, 1.0f, structure) {
   const Bounds mesh = meshBounds(meshData);
   if (!colliderPath) return;
 
@@ -65,12 +62,6 @@ MeshObject::MeshObject(const char* meshPath, const char* colliderPath, const cha
   platform::log("Object has %i collider, diff %f / %f", colliderCount,
                 static_cast<double>(length(mesh.max - colliderUnion.max)),
                 static_cast<double>(length(mesh.min - colliderUnion.min)));
-}
-
-MeshObject::~MeshObject() {
-  delete vertexBuffer;
-  delete indexBuffer;
-  delete texture;
 }
 
 void MeshObject::draw(int textureUnit) const {

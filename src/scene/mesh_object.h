@@ -1,28 +1,21 @@
 #pragma once
 #include "platform/graphics.h"
 #include "scene/collider.h"
-#include "scene/mesh_data.h"
+#include "scene/mesh_loader.h"
 
 // One drawable mesh with its texture and up to fifteen box colliders.
-struct MeshObject {
+struct MeshObject : TexturedMesh {
   static constexpr int kMaxColliders = 15;
 
   // colliderPath nullptr: no colliders and no log line.
   MeshObject(const char* meshPath, const char* colliderPath, const char* texturePath,
              const platform::VertexStructure& structure);
   MeshObject() = default;  // no mesh, no texture: boxes only (test fixtures)
-  ~MeshObject();
-  MeshObject(const MeshObject&) = delete;
-  MeshObject& operator=(const MeshObject&) = delete;
 
   void draw(int textureUnit) const;
 
-  platform::VertexBuffer* vertexBuffer = nullptr;
-  platform::IndexBuffer* indexBuffer = nullptr;
   Collider colliders[kMaxColliders];  // slots 0 .. colliderCount - 1 are filled, the rest empty
   int colliderCount = 0;
-  MeshData meshData;
-  platform::Texture* texture = nullptr;
 };
 
 // Distance to the nearest collider hit (+inf when none or no mesh object); the normal of that

@@ -1,13 +1,9 @@
 #include <limits>
 
-#include "scene/obj_reader.h"
 #include "scene/world_object.h"
 
-Trigger::Trigger(const char* path, const Mat4& m, float scale, const platform::VertexStructure& structure) {
-  meshData = loadMeshData(path);
-  texture = new platform::Texture("Data/Textures/black.png");
-  fillMeshBuffers(meshData, scale, structure, vertexBuffer, indexBuffer);
-
+Trigger::Trigger(const char* path, const Mat4& m, float scale, const platform::VertexStructure& structure)
+    : TexturedMesh(path, "Data/Textures/black.png", scale, structure) {
   // The volume is the file's first group, in unscaled file coordinates.
   constexpr float inf = std::numeric_limits<float>::infinity();
   float min[4] = {inf, inf, inf, 1.0f};
@@ -23,10 +19,4 @@ Trigger::Trigger(const char* path, const Mat4& m, float scale, const platform::V
   // A group without vertices keeps its empty box (min above max), which contains no point;
   // moving its infinities would only make NaNs of them.
   if (hasBox) transformBox(box, m);
-}
-
-Trigger::~Trigger() {
-  delete vertexBuffer;
-  delete indexBuffer;
-  delete texture;
 }

@@ -2,22 +2,15 @@
 #include "platform/graphics.h"
 #include "render/math.h"
 #include "scene/collider.h"
-#include "scene/mesh_data.h"
+#include "scene/mesh_loader.h"
 
 struct MeshObject;
 
 // A volume in which ants die; of a trigger the game uses only its box.
-struct Trigger {
+struct Trigger : TexturedMesh {
   Trigger(const char* path, const Mat4& m, float scale, const platform::VertexStructure& structure);
   Trigger() = default;  // no file, no buffers: set box and hasBox (test fixtures)
-  ~Trigger();
-  Trigger(const Trigger&) = delete;
-  Trigger& operator=(const Trigger&) = delete;
 
-  platform::VertexBuffer* vertexBuffer = nullptr;
-  platform::IndexBuffer* indexBuffer = nullptr;
-  MeshData meshData;
-  platform::Texture* texture = nullptr;
   Collider box;
   bool hasBox = false;
 };

@@ -8,7 +8,7 @@
 #include "scene/pizzas.h"
 #include "scene/world_object.h"
 #include "support/game_fixture.h"
-#include "support/replay_runner.h"
+#include "app/headless/replay_runner.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <set>
 
 #include "app/game.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "scene/world_object.h"
 
 #include "platform/headless/replay.h"
+#include "app/headless/replay_runner.h"
 #include "support/read_file.h"
-#include "support/replay_runner.h"
 
 using platform::headless::InputScript;
 using platform::headless::parseInputScript;

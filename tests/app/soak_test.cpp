@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "platform/log.h"
 #include "platform/window.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "support/random_input.h"
 
 namespace {

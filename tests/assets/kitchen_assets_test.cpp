@@ -14,7 +14,7 @@
 
 #include "render/math.h"
 #include "scene/kitchen_layout.h"
-#include "scene/obj_reader.h"
+#include "scene/mesh_loader.h"
 #include "scene/world_object.h"
 
 namespace {

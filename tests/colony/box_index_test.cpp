@@ -9,11 +9,11 @@
 
 #include "colony/box_index.h"
 #include "colony/colony_fixture.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "support/game_fixture.h"
 #include "support/random_input.h"
+#include "app/headless/replay_runner.h"
 #include "support/read_file.h"
-#include "support/replay_runner.h"
 
 namespace {
 

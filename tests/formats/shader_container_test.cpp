@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/container_bytes.h"
 
 namespace {
 
@@ -26,12 +25,12 @@ TEST(ShaderContainer, ThreeZeroCountsLeaveEmptyTablesAndTheWholeRestAsProgram) {
 }
 
 TEST(ShaderContainer, TablesAndBlockSizeFromTheLastListedConstant) {
-  ContainerBytes layout;
+  formats::ShaderContainerContents layout;
   layout.attributes = {{"pos", 0}, {"M_0", 3}, {"M_1", 4}};
   layout.textures = {{"tex", 2}};
   layout.constants = {{"P", 0, 64}, {"M", 64, 64}};
   layout.program = "GLSL";
-  const auto bytes = layout.bytes();
+  const auto bytes = formats::writeShaderContainer(layout);
   const formats::ShaderContainer c = read(bytes);
   EXPECT_EQ(c.attributes.at("pos"), 0);
   EXPECT_EQ(c.attributes.at("M_1"), 4);
@@ -43,29 +42,31 @@ TEST(ShaderContainer, TablesAndBlockSizeFromTheLastListedConstant) {
 }
 
 TEST(ShaderContainer, RepeatedAttributeNameKeepsTheLaterIndex) {
-  ContainerBytes layout;
+  formats::ShaderContainerContents layout;
   layout.attributes = {{"pos", 1}, {"pos", 5}};
-  const formats::ShaderContainer c = read(layout.bytes());
+  const formats::ShaderContainer c = read(formats::writeShaderContainer(layout));
   EXPECT_EQ(c.attributes.size(), 1u);
   EXPECT_EQ(c.attributes.at("pos"), 5);
 }
 
 TEST(ShaderContainer, NameOf254CharactersIsTheLongestAccepted) {
-  ContainerBytes layout;
+  formats::ShaderContainerContents layout;
   layout.attributes = {{std::string(254, 'a'), 7}};
-  EXPECT_EQ(read(layout.bytes()).attributes.at(std::string(254, 'a')), 7);
+  std::vector<uint8_t> bytes = formats::writeShaderContainer(layout);
+  EXPECT_EQ(read(bytes).attributes.at(std::string(254, 'a')), 7);
 
-  layout.attributes = {{std::string(255, 'a'), 7}};
+  bytes.insert(bytes.begin() + 1, 'a');  // the writer refuses a 255th character: added by hand
   formats::ShaderContainer c;
-  EXPECT_FALSE(formats::readShaderContainer(layout.bytes(), c));
+  EXPECT_FALSE(formats::readShaderContainer(bytes, c));
 }
 
 TEST(ShaderContainer, MalformedContainersAreRejected) {
-  ContainerBytes good;
+  formats::ShaderContainerContents good;
   good.attributes = {{"pos", 0}};
   good.textures = {{"tex", 0}};
   good.constants = {{"P", 0, 64}};
-  const std::vector<uint8_t> full = good.bytes();
+  good.program = "void main() {}";
+  const std::vector<uint8_t> full = formats::writeShaderContainer(good);
   const size_t headerEnd = full.size() - good.program.size();
 
   struct Case {
@@ -86,4 +87,61 @@ TEST(ShaderContainer, MalformedContainersAreRejected) {
     formats::ShaderContainer container;
     EXPECT_FALSE(formats::readShaderContainer(c.bytes, container)) << c.what << " (" << c.bytes.size() << " bytes)";
   }
+}
+
+// What the writer stores, the reader gives back, for the limits of every table.
+TEST(ShaderContainer, WriterAndReaderRoundTrip) {
+  std::vector<formats::ShaderContainerContents::Slot> fullTable;
+  for (int i = 0; i < 255; ++i) fullTable.push_back({"a" + std::to_string(i), 255 - i});
+  struct Case {
+    const char* what;
+    formats::ShaderContainerContents contents;
+  };
+  const Case cases[] = {
+      {"nothing at all", {}},
+      {"the game's mesh layout",
+       {{{"pos", 0}, {"tex", 1}, {"nor", 2}, {"M_0", 3}, {"M_1", 4}, {"M_2", 5}, {"M_3", 6}},
+        {{"tex", 0}},
+        {{"P", 0, 64}, {"V", 64, 64}, {"lightPos", 128, 12}},
+        "#version 300 es\nvoid main() {}\n"}},
+      {"byte limits", {{{std::string(254, 'n'), 255}}, {{"t", 0}}, {{"K", 255, 255}}, std::string("\0\xff\0", 3)}},
+      {"255 entries in each table", {fullTable, fullTable, {}, "x"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<uint8_t> bytes = formats::writeShaderContainer(c.contents);
+    ASSERT_FALSE(bytes.empty());
+    const formats::ShaderContainer got = read(bytes);
+    ASSERT_EQ(got.attributes.size(), c.contents.attributes.size());
+    for (const auto& [name, index] : c.contents.attributes) EXPECT_EQ(got.attributes.at(name), index) << name;
+    ASSERT_EQ(got.textures.size(), c.contents.textures.size());
+    for (const auto& [name, unit] : c.contents.textures) EXPECT_EQ(got.textures.at(name), unit) << name;
+    ASSERT_EQ(got.constants.size(), c.contents.constants.size());
+    for (const auto& [name, offset, size] : c.contents.constants) {
+      EXPECT_EQ(got.constants.at(name).offset, offset) << name;
+      EXPECT_EQ(got.constants.at(name).size, size) << name;
+    }
+    EXPECT_EQ(got.constantBlockSize,
+              c.contents.constants.empty() ? 0 : c.contents.constants.back().offset + c.contents.constants.back().size);
+    EXPECT_EQ(std::string(got.program.begin(), got.program.end()), c.contents.program);
+  }
+}
+
+TEST(ShaderContainer, WriterRefusesWhatTheBytesCannotHold) {
+  formats::ShaderContainerContents tooMany;
+  for (int i = 0; i < 256; ++i) tooMany.constants.push_back({"k" + std::to_string(i), 0, 4});
+  struct Case {
+    const char* what;
+    formats::ShaderContainerContents contents;
+  };
+  const Case cases[] = {
+      {"256 constants", tooMany},
+      {"a name of 255 characters", {{{std::string(255, 'n'), 0}}, {}, {}, ""}},
+      {"a zero byte inside a name", {{}, {{std::string("t\0x", 3), 0}}, {}, ""}},
+      {"index past a byte", {{{"pos", 256}}, {}, {}, ""}},
+      {"negative unit", {{}, {{"tex", -1}}, {}, ""}},
+      {"offset past a byte", {{}, {}, {{"P", 256, 4}}, ""}},
+      {"size past a byte", {{}, {}, {{"P", 0, 256}}, ""}},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(formats::writeShaderContainer(c.contents).empty()) << c.what;
 }

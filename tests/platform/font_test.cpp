@@ -95,10 +95,10 @@ TEST(GlyphQuad, NoQuadForControlCodesOrMissingGlyphs) {
 }
 
 TEST_F(FontFiles, LoadAddsTheBaselineAndMakesAGreyAtlas) {
-  FontBytes bytes;
-  bytes.baseline = 22;
-  bytes.glyphs['A' - 32] = {0, 0, 3, 2, 1.0f, -17.0f, 16.0f};
-  write(base("plain") + "24.font", bytes.bytes());
+  formats::FontFileContents file = smallFont();
+  file.baseline = 22;
+  file.glyphs['A' - 32] = {0, 0, 3, 2, 1.0f, -17.0f, 16.0f};
+  write(base("plain") + "24.font", formats::writeFontFile(file));
 
   platform::Font* font = platform::loadFont(base("plain").c_str(), {}, 24);
   EXPECT_EQ(font->baseName, base("plain"));
@@ -114,7 +114,7 @@ TEST_F(FontFiles, LoadAddsTheBaselineAndMakesAGreyAtlas) {
 }
 
 TEST_F(FontFiles, SameNameOpensTheFileOnce) {
-  write(base("cached") + "24.font", FontBytes().bytes());
+  write(base("cached") + "24.font", formats::writeFontFile(smallFont()));
   const int texturesBefore = platform::headless::recorder().liveTextures;
   platform::Font* first = platform::loadFont(base("cached").c_str(), {}, 24);
   std::filesystem::remove(base("cached") + "24.font");  // a second read would now fail
@@ -124,12 +124,12 @@ TEST_F(FontFiles, SameNameOpensTheFileOnce) {
 }
 
 TEST_F(FontFiles, OversizedAtlasLoadsHalfLevelButKeepsLevelZeroCoordinates) {
-  FontBytes bytes;
-  bytes.width = 8192;
-  bytes.height = 2048;
-  bytes.pixels.assign(8192u * 2048u + 4096u * 1024u, 0);
-  bytes.glyphs['A' - 32] = {4096, 1024, 8192, 2048, 0, 0, 10};
-  write(base("big") + "24.font", bytes.bytes());
+  formats::FontFileContents file = smallFont();
+  file.atlasWidth = 8192;
+  file.atlasHeight = 2048;
+  file.pixels.assign(8192u * 2048u + 4096u * 1024u, 0);
+  file.glyphs['A' - 32] = {4096, 1024, 8192, 2048, 0, 0, 10};
+  write(base("big") + "24.font", formats::writeFontFile(file));
 
   platform::Font* font = platform::loadFont(base("big").c_str(), {}, 24);
   EXPECT_EQ(font->atlas->width, 4096);
@@ -149,16 +149,16 @@ TEST_F(FontFiles, MissingOrMalformedFileEndsTheProgram) {
   EXPECT_EXIT(platform::loadFont(base("missing").c_str(), {}, 24), ::testing::ExitedWithCode(1),
               "Could not open file " + base("missing") + "24\\.font\\.");
 
-  std::vector<uint8_t> truncated = FontBytes().bytes();
+  std::vector<uint8_t> truncated = formats::writeFontFile(smallFont());
   truncated.pop_back();  // one atlas byte short
   write(base("truncated") + "24.font", truncated);
   EXPECT_EXIT(platform::loadFont(base("truncated").c_str(), {}, 24), ::testing::ExitedWithCode(1),
               "Could not open file " + base("truncated") + "24\\.font\\.");
 
-  FontBytes absurd;
-  absurd.width = 0x40000000;
-  absurd.height = 0x40000000;
-  write(base("absurd") + "24.font", absurd.bytes());
+  formats::FontFileContents absurd = smallFont();
+  absurd.atlasWidth = 0x40000000;
+  absurd.atlasHeight = 0x40000000;
+  write(base("absurd") + "24.font", formats::writeFontFile(absurd));
   EXPECT_EXIT(platform::loadFont(base("absurd").c_str(), {}, 24), ::testing::ExitedWithCode(1),
               "Could not open file " + base("absurd") + "24\\.font\\.");
 }

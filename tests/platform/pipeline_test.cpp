@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include "formats/shader_container.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
-#include "support/container_bytes.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ struct Program {
   platform::Shader* shader = nullptr;
 };
 
-Program makeShader(const ContainerBytes& layout, platform::ShaderKind kind) {
+Program makeShader(const formats::ShaderContainerContents& layout, platform::ShaderKind kind) {
   Program p;
-  p.bytes = layout.bytes();
+  p.bytes = formats::writeShaderContainer(layout);
   p.owner.reset(platform::createShader(p.bytes, kind, "test.container"));
   p.shader = p.owner.get();
   return p;
@@ -32,10 +32,10 @@ TEST(Pipeline, ConstantBuffersAreRoundedUpTo16AndOnlyForStagesWithConstants) {
     int offset, size, expected;
   };
   for (const Case c : {Case{0, 12, 16}, Case{0, 16, 16}, Case{0, 17, 32}, Case{64, 64, 128}, Case{255, 255, 512}}) {
-    ContainerBytes vert;
+    formats::ShaderContainerContents vert;
     vert.constants = {{"K", c.offset, c.size}};
     Program v = makeShader(vert, platform::ShaderKind::Vertex);
-    Program f = makeShader(ContainerBytes{}, platform::ShaderKind::Fragment);
+    Program f = makeShader(formats::ShaderContainerContents{}, platform::ShaderKind::Fragment);
     platform::Pipeline pipeline;
     pipeline.vertexShader = v.shader;
     pipeline.fragmentShader = f.shader;
@@ -46,7 +46,7 @@ TEST(Pipeline, ConstantBuffersAreRoundedUpTo16AndOnlyForStagesWithConstants) {
 }
 
 TEST(Pipeline, ConstantOnlyInTheFragmentStageIsWrittenOnlyThere) {
-  ContainerBytes vert, frag;
+  formats::ShaderContainerContents vert, frag;
   vert.constants = {{"P", 0, 64}};
   frag.constants = {{"lightPos", 0, 16}, {"K", 16, 64}};
   Program v = makeShader(vert, platform::ShaderKind::Vertex);
@@ -79,10 +79,10 @@ TEST(Pipeline, ConstantOnlyInTheFragmentStageIsWrittenOnlyThere) {
 }
 
 TEST(Pipeline, ConstantsOfTheCurrentPipelineAreUploadedBeforeEveryDraw) {
-  ContainerBytes vert;
+  formats::ShaderContainerContents vert;
   vert.constants = {{"P", 0, 64}};
   Program v = makeShader(vert, platform::ShaderKind::Vertex);
-  Program f = makeShader(ContainerBytes{}, platform::ShaderKind::Fragment);
+  Program f = makeShader(formats::ShaderContainerContents{}, platform::ShaderKind::Fragment);
   platform::Pipeline pipeline;
   pipeline.vertexShader = v.shader;
   pipeline.fragmentShader = f.shader;
@@ -112,7 +112,7 @@ TEST(Pipeline, ConstantsOfTheCurrentPipelineAreUploadedBeforeEveryDraw) {
 }
 
 TEST(Pipeline, TextureUnitLooksInTheVertexProgramFirstThenTheFragment) {
-  ContainerBytes vert, frag, none;
+  formats::ShaderContainerContents vert, frag, none;
   vert.textures = {{"tex", 3}};
   frag.textures = {{"tex", 1}, {"other", 2}};
   Program v = makeShader(vert, platform::ShaderKind::Vertex);

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#include "formats/font_file.h"
+
 namespace {
 
-constexpr int kFirstCode = 32, kGlyphCount = 224;
+constexpr int kFirstCode = formats::kFontFirstCode, kGlyphCount = formats::kFontGlyphCount;
 constexpr int kPadding = 1;  // blank pixels around each glyph so linear filtering stays inside it
 
 struct Glyph {
@@ -27,23 +29,6 @@ struct Glyph {
 int fail(const char* what) {
   std::fprintf(stderr, "fontgen: %s\n", what);
   return 1;
-}
-
-void putInt32(std::vector<uint8_t>& out, int32_t value) {
-  const uint32_t bits = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-}
-
-void putInt16(std::vector<uint8_t>& out, int value) {
-  const uint16_t bits = static_cast<uint16_t>(static_cast<int16_t>(value));
-  out.push_back(static_cast<uint8_t>(bits));
-  out.push_back(static_cast<uint8_t>(bits >> 8));
-}
-
-void putFloat(std::vector<uint8_t>& out, float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  putInt32(out, static_cast<int32_t>(bits));
 }
 
 // Shelf packing, tallest first, into a square-ish power-of-two width; returns the used height.
@@ -113,30 +98,28 @@ int main(int argc, char** argv) {
     width *= 2;
   }
   height = nextPowerOfTwo(height);
-  std::vector<uint8_t> atlas(static_cast<size_t>(width) * height, 0);
+  formats::FontFileContents font;
+  font.atlasWidth = width;
+  font.atlasHeight = height;
+  font.pixels.assign(static_cast<size_t>(width) * height, 0);
   for (const Glyph& glyph : glyphs)
     for (int row = 0; row < glyph.height; ++row)
-      std::memcpy(atlas.data() + static_cast<size_t>(glyph.y + row) * width + glyph.x,
+      std::memcpy(font.pixels.data() + static_cast<size_t>(glyph.y + row) * width + glyph.x,
                   glyph.pixels.data() + static_cast<size_t>(row) * glyph.width, glyph.width);
 
+  // The typeface's own metrics go into the header fields the reader skips.
   const FT_Size_Metrics& metrics = face->size->metrics;
-  std::vector<uint8_t> out;
-  putInt32(out, pixelSize);                                             // the typeface's own metrics
-  putInt32(out, static_cast<int32_t>(metrics.ascender / 64));           // baseline
-  putInt32(out, static_cast<int32_t>(metrics.descender / 64));
-  putInt32(out, static_cast<int32_t>(metrics.height / 64));
-  for (const Glyph& glyph : glyphs) {
-    putInt16(out, glyph.present ? glyph.x : -1);
-    putInt16(out, glyph.y);
-    putInt16(out, glyph.x + glyph.width);
-    putInt16(out, glyph.y + glyph.height);
-    putFloat(out, glyph.xoff);
-    putFloat(out, glyph.yoff);
-    putFloat(out, glyph.xadvance);
+  font.pixelSize = pixelSize;
+  font.baseline = static_cast<int32_t>(metrics.ascender / 64);
+  font.descender = static_cast<int32_t>(metrics.descender / 64);
+  font.lineHeight = static_cast<int32_t>(metrics.height / 64);
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const Glyph& glyph = glyphs[i];
+    font.glyphs[i] = {glyph.present ? glyph.x : -1, glyph.y, glyph.x + glyph.width, glyph.y + glyph.height,
+                      glyph.xoff, glyph.yoff, glyph.xadvance};
   }
-  putInt32(out, width);
-  putInt32(out, height);
-  out.insert(out.end(), atlas.begin(), atlas.end());
+  const std::vector<uint8_t> out = formats::writeFontFile(font);
+  if (out.empty()) return fail("the atlas is too large for the glyph table");
 
   std::FILE* file = std::fopen(argv[3], "wb");
   if (!file) return fail("cannot write the output");

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/log.h"
-#include "support/replay_runner.h"
+#include "app/headless/replay_runner.h"
 
 namespace {
 void quiet(void*, const char*) {}

@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "formats/shader_container.h"
 
-struct Entry {
-  std::string name;
-  int a = 0, b = 0;
-};
+namespace {
 
 struct TypeInfo {
   int size;       // bytes
@@ -39,11 +36,6 @@ int fail(const std::string& message) {
   return 1;
 }
 
-void writeName(std::string& out, const std::string& name) {
-  out += name;
-  out += '\0';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +46,7 @@ int main(int argc, char** argv) {
   buffer << in.rdbuf();
   const std::string source = buffer.str();
 
-  std::vector<Entry> attributes, textures, constants;
+  formats::ShaderContainerContents container;
   const std::regex attribute(R"(layout\s*\(\s*location\s*=\s*(\d+)\s*\)\s*in\s+(\w+)\s+(\w+)\s*;)");
   const std::regex sampler(R"(uniform\s+sampler2D\s+(\w+)\s*;)");
   const std::regex block(R"(uniform\s+\w+\s*\{([^}]*)\})");
@@ -66,15 +58,15 @@ int main(int argc, char** argv) {
     TypeInfo info;
     if (!typeInfo(type, info)) return fail("unsupported attribute type " + type);
     if (info.locations == 1) {
-      attributes.push_back({name, location});
+      container.attributes.push_back({name, location});
     } else {
       for (int column = 0; column < info.locations; ++column)
-        attributes.push_back({name + "_" + std::to_string(column), location + column});
+        container.attributes.push_back({name + "_" + std::to_string(column), location + column});
     }
   }
   int unit = 0;
   for (std::sregex_iterator it(source.begin(), source.end(), sampler), end; it != end; ++it)
-    textures.push_back({(*it)[1], unit++});
+    container.textures.push_back({(*it)[1], unit++});
 
   std::smatch blockMatch;
   if (std::regex_search(source, blockMatch, block)) {
@@ -85,33 +77,15 @@ int main(int argc, char** argv) {
       if (!typeInfo((*it)[1], info)) return fail("unsupported constant type " + std::string((*it)[1]));
       offset = (offset + info.alignment - 1) / info.alignment * info.alignment;
       if (offset + info.size > 255 + 255) return fail("constant block too large");
-      constants.push_back({(*it)[2], offset, info.size});
+      container.constants.push_back({(*it)[2], offset, info.size});
       offset += info.size;
     }
   }
-  if (attributes.size() > 255 || textures.size() > 255 || constants.size() > 255) return fail("too many entries");
-
-  std::string out;
-  out += static_cast<char>(attributes.size());
-  for (const Entry& e : attributes) {
-    writeName(out, e.name);
-    out += static_cast<char>(e.a);
-  }
-  out += static_cast<char>(textures.size());
-  for (const Entry& e : textures) {
-    writeName(out, e.name);
-    out += static_cast<char>(e.a);
-  }
-  out += static_cast<char>(constants.size());
-  for (const Entry& e : constants) {
-    if (e.a > 255 || e.b > 255) return fail("constant " + e.name + " does not fit a byte offset");
-    writeName(out, e.name);
-    out += static_cast<char>(e.a);
-    out += static_cast<char>(e.b);
-  }
-  out += source;
+  container.program = source;
+  const std::vector<uint8_t> out = formats::writeShaderContainer(container);
+  if (out.empty()) return fail("the tables do not fit the container's bytes");
 
   std::ofstream file(argv[2], std::ios::binary);
-  file.write(out.data(), static_cast<std::streamsize>(out.size()));
+  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
   return file ? 0 : fail(std::string("cannot write ") + argv[2]);
 }

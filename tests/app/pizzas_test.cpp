@@ -1,4 +1,4 @@
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/headless/headless.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
-#include "scene_fixture.h"
+#include "scene/scene_fixture.h"
 
 namespace {
 

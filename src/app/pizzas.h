@@ -5,6 +5,9 @@
 
 class ScentField;
 
+// The pizza actions join the kitchen and the colony: a placed pizza raises the scent around
+// it, a removed one lowers it. Only the app holds both.
+
 // The left click: pick along the view; take a pizza away or put a new one on the surface hit.
 void clickPizza(Scene& scene, ScentField& scent, Vec3 cameraPos, Vec3 lookDirection,
                 const platform::VertexStructure& meshVertexStructure);

@@ -1,4 +1,4 @@
-#include "support/replay_runner.h"
+#include "app/headless/replay_runner.h"
 
 #include <memory>
 

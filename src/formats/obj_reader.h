@@ -11,22 +11,27 @@
 //    corner had none (so "p//n" assigns nothing).
 #include <cstdint>
 #include <span>
+#include <vector>
 
-#include "platform/graphics.h"
-#include "scene/mesh_data.h"
+namespace formats {
+
+// One parsed OBJ mesh: one vertex per "v" line, indices straight into those vertices.
+struct MeshData {
+  int triangleCount = 0;
+  int vertexCount = 0;
+  int texCoordCount = 0;
+  int normalCount = 0;
+  std::vector<float> vertices;   // vertexCount x (x, y, z, u, v, nx, ny, nz)
+  std::vector<int> indices;      // 3 x triangleCount, 0-based
+  std::vector<float> texCoords;  // texCoordCount x (u, v)
+  std::vector<float> normals;    // normalCount x (x, y, z)
+};
 
 MeshData loadMeshData(std::span<const uint8_t> text);
-// A missing file ends the program with "Could not open file %s.".
-MeshData loadMeshData(const char* path);
 
 // Widens (min, max) by the vertices of the group that starts at byte `cursor` (a group ends
 // with an "s" line) and moves `cursor` past it; -1 once the text is used up. The fourth
 // components are left alone.
 void readColliderBox(std::span<const uint8_t> text, float min[4], float max[4], int& cursor);
-// Reads the file again on every call; a missing file is fatal as above.
-void readColliderBox(const char* path, float min[4], float max[4], int& cursor);
 
-// GPU copies of a mesh: vertices (s*x, s*y, s*z, u, 1 - v, nx, ny, nz) in `structure`, which
-// holds these 8 floats, and the 32-bit indices. Both buffers are uploaded; the caller owns them.
-void fillMeshBuffers(const MeshData& mesh, float scale, const platform::VertexStructure& structure,
-                     platform::VertexBuffer*& vertexBuffer, platform::IndexBuffer*& indexBuffer);
+}  // namespace formats

@@ -1,5 +1,5 @@
 // Pizzas live in worldObjects from slot 21 on, packed without gaps; slot 21 + pizzaCount is null.
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 
 #include <limits>
 

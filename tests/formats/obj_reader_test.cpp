@@ -1,4 +1,4 @@
-#include "scene/obj_reader.h"
+#include "formats/obj_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,17 @@
 #include <random>
 #include <string>
 
-#include "platform/headless/headless.h"
-#include "scene_fixture.h"
-
-using scene_test::bytesOf;
+using formats::loadMeshData;
+using formats::MeshData;
+using formats::readColliderBox;
 
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
+
+std::span<const uint8_t> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 MeshData parse(const std::string& text) { return loadMeshData(bytesOf(text)); }
 
@@ -147,22 +150,6 @@ TEST(ObjReader, NumberConversion) {
   const MeshData bases = parse("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\n"
                                "f 0x2 03 010\n");
   EXPECT_EQ(triangles(bases), (std::vector<int>{1, 2, 7}));
-}
-
-TEST(ObjReader, GpuVertexFlipsVAndScalesPositions) {
-  const MeshData mesh = parse("v 1 2 3\nv 4 5 6\nv 7 8 9\nvt 0.25 0.75\nvn 0 0 1\nf 1/1/1 2 3\n");
-  platform::VertexBuffer* vertices = nullptr;
-  platform::IndexBuffer* indices = nullptr;
-  fillMeshBuffers(mesh, 10.0f, scene_test::meshStructure(), vertices, indices);
-  ASSERT_EQ(vertices->count(), 3);
-  ASSERT_EQ(vertices->stride(), 32);
-  const float* gpu = reinterpret_cast<const float*>(vertices->data());
-  EXPECT_EQ(std::vector<float>(gpu, gpu + 8), (std::vector<float>{10, 20, 30, 0.25f, 0.25f, 0, 0, 1}));
-  EXPECT_EQ(gpu[8 + 4], 1.0f);  // v = 0 turns into 1
-  ASSERT_EQ(indices->count(), 3);
-  EXPECT_EQ(std::vector<uint32_t>(indices->data(), indices->data() + 3), (std::vector<uint32_t>{0, 1, 2}));
-  delete vertices;
-  delete indices;
 }
 
 // Malformed lines: the reader never leaves its arrays and skips in one way.
@@ -309,25 +296,4 @@ TEST(ColliderBox, CursorOutsideTheTextReadsNothing) {
     EXPECT_EQ(cursor, -1);
     EXPECT_EQ(box.min[0], kInf);
   }
-}
-
-TEST(ObjFiles, MissingFileIsFatal) {
-  EXPECT_EXIT(loadMeshData("Data/Meshes/no_such_mesh.obj"), testing::ExitedWithCode(1),
-              "^Could not open file Data/Meshes/no_such_mesh\\.obj\\.\n$");
-  float min[4], max[4];
-  int cursor = 0;
-  EXPECT_EXIT(readColliderBox("no_such_collider.obj", min, max, cursor), testing::ExitedWithCode(1),
-              "^Could not open file no_such_collider\\.obj\\.\n$");
-}
-
-TEST(ObjFiles, ColliderFileIsReadAgainOnEveryCall) {
-  scene_test::TempDataDir dir;
-  dir.write("c.obj", "v 1 1 1\ns off\nv 2 2 2\ns off\n");
-  Box first;
-  int cursor = 0;
-  readColliderBox("c.obj", first.min, first.max, cursor);
-  dir.write("c.obj", "v 1 1 1\ns off\nv 5 5 5\ns off\n");  // same length, new second group
-  Box second;
-  readColliderBox("c.obj", second.min, second.max, cursor);
-  EXPECT_EQ(second.max[0], 5.0f);
 }
