@@ -5,7 +5,7 @@
 
 #include "app/world_hash.h"
 #include "platform/keys.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "scene/world_object.h"
 #include "support/game_fixture.h"
 #include "app/headless/replay_runner.h"
