@@ -56,7 +56,9 @@ void updateAndDrawFrame(Game& game) {
   platform::setMatrix(ant.V, game.viewMatrix.m);
   updateColony(game.colony, game.scene, game.random, static_cast<float>(dt));
   drawColony(game.colony, ant.tex);
+  drawScentCloud(game);
 
   drawHud(game);
+  drawScentMap(game);
   platform::present();
 }

@@ -51,6 +51,7 @@ void onKeyDown(Game& game, int key) {
     case platform::key::L: logCamera(game); break;
     case platform::key::R: removeAllPizzas(game.scene, game.colony.scentField); break;
     case platform::key::T: toggleEveryObject(game); break;
+    case platform::key::F2: cycleScentView(game.scentView); break;
     default: break;
   }
 }

@@ -65,6 +65,7 @@ struct Recorder {
   std::vector<DrawRecord> draws;      // of the frame being drawn (capacity kept across frames)
   std::vector<DrawRecord> lastFrame;  // of the last presented frame
   uint64_t uploadedBytes = 0;
+  int textureUpdates = 0;  // Texture::update calls
   // Called at every draw, before the record is stored (tests read instance data here).
   std::function<void(const DrawRecord&)> onDraw;
 };
