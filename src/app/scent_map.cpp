@@ -21,12 +21,12 @@ constexpr uint8_t kMargin[4] = {24, 24, 32, 255};
 // Panel layout, from the panel's top-left corner.
 constexpr int kMapLeft = 12, kMapTop = 12;
 constexpr int kLegendTop = kMapTop + kSize + 10;
-constexpr int kLegendWidth = 166, kLegendHeight = 10;
+constexpr int kLegendWidth = 174, kLegendHeight = 10;
 constexpr int kLabelTop = kLegendTop + kLegendHeight + 2;
 constexpr int kScaleUnits = 5;
 
 // Legend segments: below zero, the three ramps, five and more.
-constexpr int kLegendBelow = 16, kLegendNoise = 50, kLegendTrail = 50, kLegendPizza = 34;
+constexpr int kLegendBelow = 34, kLegendNoise = 38, kLegendTrail = 50, kLegendPizza = 34;
 
 void putPixel(uint8_t* pixel, ScentRgb rgb) {
   pixel[0] = rgb.r;
@@ -226,11 +226,13 @@ void drawScentMap(Game& game) {
   painter.setFontSize(14);
   painter.setFontColor(0xFFE8E8F0);
   const float labelTop = kMapPanelY + kLabelTop;
-  drawCentred(painter, "<0", legendLeft + kLegendBelow / 2.0f, labelTop);
+  painter.drawString("<0", legendLeft, labelTop);
   drawCentred(painter, "0", legendLeft + kLegendBelow, labelTop);
   drawCentred(painter, "0.5", legendLeft + kLegendBelow + kLegendNoise, labelTop);
   drawCentred(painter, "1", legendLeft + kLegendBelow + kLegendNoise + kLegendTrail, labelTop);
   drawCentred(painter, "5", legendLeft + kLegendBelow + kLegendNoise + kLegendTrail + kLegendPizza, labelTop);
   drawCentred(painter, "5 units", barLeft + barWidth / 2, labelTop);
+  painter.setFontColor(0xFFA8A8B8);
+  painter.drawString("dots ants, rings pizzas, arrow camera", legendLeft, labelTop + 18);
   painter.end();
 }
