@@ -27,14 +27,16 @@ platform::Shader* loadShader(std::vector<uint8_t>& bytes, const char* path, plat
   return platform::createShader(bytes, kind, path);
 }
 
-// A cube of half size kCloudCubeHalf about the origin, four vertices per face so that each face
-// has its own shade: the top brightest, the bottom darkest.
+// The three faces of a cube of half size kCloudCubeHalf on its +x, +y and +z sides, each with
+// its own shade (the top brightest). The vertex program mirrors them, per cube, onto the sides
+// that face the camera: a convex cube never shows more, and the software renderer never fills
+// the three hidden faces.
 void fillCube(platform::VertexBuffer& vertices, platform::IndexBuffer& indices) {
   struct Face {
     int axis;
-    float sign, shade;
+    float shade;
   };
-  constexpr Face kFaces[6] = {{1, 1, 1.0f}, {1, -1, 0.55f}, {0, 1, 0.85f}, {0, -1, 0.85f}, {2, 1, 0.7f}, {2, -1, 0.7f}};
+  constexpr Face kFaces[kCloudCubeFaces] = {{1, 1.0f}, {0, 0.85f}, {2, 0.7f}};
   constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   float* vertex = vertices.lock();
   uint32_t* index = indices.lock();
@@ -43,7 +45,7 @@ void fillCube(platform::VertexBuffer& vertices, platform::IndexBuffer& indices) 
     const int u = (face.axis + 1) % 3, v = (face.axis + 2) % 3;
     for (const auto& corner : kCorners) {
       float p[3];
-      p[face.axis] = face.sign * kCloudCubeHalf;
+      p[face.axis] = kCloudCubeHalf;
       p[u] = corner[0] * kCloudCubeHalf;
       p[v] = corner[1] * kCloudCubeHalf;
       *vertex++ = p[0];
@@ -58,8 +60,16 @@ void fillCube(platform::VertexBuffer& vertices, platform::IndexBuffer& indices) 
   indices.unlock();
 }
 
-ScentCloud* createScentCloud() {
+ScentCloud* createScentCloud(const Scene& scene) {
   ScentCloud* cloud = new ScentCloud;
+  const CellBox room = roomCells(scene);
+  auto grow = [](int low, int high, int& outLow, int& outHigh) {
+    outLow = std::max(0, low - kCloudReach);
+    outHigh = std::min(ScentField::kSize - 1, high + kCloudReach);
+  };
+  grow(room.x0, room.x1, cloud->scan.x0, cloud->scan.x1);
+  grow(room.y0, room.y1, cloud->scan.y0, cloud->scan.y1);
+  grow(room.z0, room.z1, cloud->scan.z0, cloud->scan.z1);
   cloud->cells.reserve(8 * kMaxCloudCells);
   platform::Pipeline* pipeline = new platform::Pipeline;
   pipeline->vertexShader = loadShader(cloud->shaderBytes[0], "scent-cloud.vert", platform::ShaderKind::Vertex);
@@ -73,8 +83,8 @@ ScentCloud* createScentCloud() {
   cloud->pipeline = pipeline;
   cloud->P = platform::getConstantLocation(*pipeline, "P");
   cloud->V = platform::getConstantLocation(*pipeline, "V");
-  cloud->cube = new platform::VertexBuffer(24, pipeline->inputLayout[0]);
-  cloud->cubeIndices = new platform::IndexBuffer(36);
+  cloud->cube = new platform::VertexBuffer(4 * kCloudCubeFaces, pipeline->inputLayout[0]);
+  cloud->cubeIndices = new platform::IndexBuffer(6 * kCloudCubeFaces);
   fillCube(*cloud->cube, *cloud->cubeIndices);
   cloud->instances = new platform::VertexBuffer(kMaxCloudCells, pipeline->inputLayout[1], true);
   return cloud;
@@ -124,13 +134,15 @@ void writeCloudInstances(const CloudCell* cells, int count, float* out) {
 void drawScentCloud(Game& game) {
   ScentView& view = game.scentView;
   if (view.mode != ScentMode::Cloud) return;
-  if (!view.cloud) view.cloud = createScentCloud();
+  if (!view.cloud) view.cloud = createScentCloud(game.scene);
   ScentCloud& cloud = *view.cloud;
-  const CellBox grid{0, 0, 0, ScentField::kSize - 1, ScentField::kSize - 1, ScentField::kSize - 1};
-  cloud.count = selectCloudCells(game.colony.scentField, grid, cloud.cells);
+  if (cloud.framesToRefresh-- == 0) {
+    cloud.framesToRefresh = kCloudRefreshFrames - 1;
+    cloud.count = selectCloudCells(game.colony.scentField, cloud.scan, cloud.cells);
+    writeCloudInstances(cloud.cells.data(), cloud.count, cloud.instances->lock());
+    cloud.instances->unlock();
+  }
   if (cloud.count == 0) return;
-  writeCloudInstances(cloud.cells.data(), cloud.count, cloud.instances->lock());
-  cloud.instances->unlock();
 
   platform::setPipeline(cloud.pipeline);
   platform::setMatrix(cloud.P, game.cameraProjection.m);

@@ -29,10 +29,8 @@ constexpr int kScaleUnits = 5;
 constexpr int kLegendBelow = 34, kLegendNoise = 38, kLegendTrail = 50, kLegendPizza = 34;
 
 void putPixel(uint8_t* pixel, ScentRgb rgb) {
-  pixel[0] = rgb.r;
-  pixel[1] = rgb.g;
-  pixel[2] = rgb.b;
-  pixel[3] = 255;
+  const uint8_t rgba[4] = {rgb.r, rgb.g, rgb.b, 255};
+  std::memcpy(pixel, rgba, 4);
 }
 
 struct Clip {
@@ -44,6 +42,38 @@ void fillSquare(uint8_t* pixels, const Clip& clip, int centreX, int centreY, int
   const int y0 = std::max(clip.top, centreY - half), y1 = std::min(clip.bottom, centreY + half + 1);
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) putPixel(pixels + (y * kSize + x) * 4, rgb);
+}
+
+// An ant's dot: 3 x 3 in its colour, alive ones edged in black to stand out on yellow and red.
+// Dots wholly inside the map (nearly all) are stamped row by row.
+struct Stamp {
+  int half;
+  uint8_t rows[5][5 * 4];
+};
+
+Stamp makeStamp(ScentRgb core, bool edged) {
+  Stamp stamp{edged ? 2 : 1, {}};
+  const int size = 2 * stamp.half + 1;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const bool inner = !edged || (x > 0 && y > 0 && x < size - 1 && y < size - 1);
+      putPixel(&stamp.rows[y][x * 4], inner ? core : ScentRgb{0, 0, 0});
+    }
+  return stamp;
+}
+
+const Stamp kAliveDot = makeStamp({255, 255, 255}, true);
+const Stamp kDeadDot = makeStamp({90, 90, 100}, false);
+
+void stampDot(uint8_t* pixels, const Clip& clip, int x, int y, const Stamp& stamp) {
+  const int h = stamp.half;
+  if (x - h < clip.left || x + h >= clip.right || y - h < clip.top || y + h >= clip.bottom) {
+    if (h == 2) fillSquare(pixels, clip, x, y, 2, {0, 0, 0});
+    fillSquare(pixels, clip, x, y, 1, h == 2 ? ScentRgb{255, 255, 255} : ScentRgb{90, 90, 100});
+    return;
+  }
+  uint8_t* row = pixels + ((y - h) * kSize + (x - h)) * 4;
+  for (int r = 0; r < 2 * h + 1; ++r, row += kSize * 4) std::memcpy(row, stamp.rows[r], (2 * h + 1) * 4);
 }
 
 // White ring of radius 6 around the pizza's centre, edged in black on both sides.
@@ -151,16 +181,21 @@ void paintScentMap(ScentMap& map, const ScentField& field, const Colony& colony,
     const int top = map.originY + (room.z1 - z) * cell;
     uint8_t* first = pixels + (top * kSize + map.originX) * 4;
     uint8_t* pixel = first;
+    uint8_t* edge = first + (cell - 1) * kSize * 4;
     for (int x = room.x0; x <= room.x1; ++x) {
       const ScentRgb rgb = scentColor(columnScent(field, x, z, room.y0, room.y1));
-      for (int i = 0; i < cell - 1; ++i, pixel += 4) putPixel(pixel, rgb);
-      putPixel(pixel, {static_cast<uint8_t>(rgb.r * 3 / 4), static_cast<uint8_t>(rgb.g * 3 / 4),
-                       static_cast<uint8_t>(rgb.b * 3 / 4)});
+      const ScentRgb dark{static_cast<uint8_t>(rgb.r * 3 / 4), static_cast<uint8_t>(rgb.g * 3 / 4),
+                          static_cast<uint8_t>(rgb.b * 3 / 4)};
+      for (int i = 0; i < cell - 1; ++i, pixel += 4, edge += 4) {
+        putPixel(pixel, rgb);
+        putPixel(edge, dark);
+      }
+      putPixel(pixel, dark);
+      putPixel(edge, dark);
       pixel += 4;
+      edge += 4;
     }
     for (int row = 1; row < cell - 1; ++row) std::memcpy(first + row * kSize * 4, first, rowBytes);
-    uint8_t* edge = first + (cell - 1) * kSize * 4;
-    for (int i = 0; i < rowBytes; ++i) edge[i] = (i & 3) == 3 ? 255 : static_cast<uint8_t>(first[i] * 3 / 4);
   }
 
   const Clip clip{map.originX, map.originY, map.originX + columns * cell,
@@ -173,13 +208,12 @@ void paintScentMap(ScentMap& map, const ScentField& field, const Colony& colony,
   for (const Ant& ant : colony.ants) {
     if (!ant.dead) continue;
     at(ant.position, x, y);
-    fillSquare(pixels, clip, x, y, 1, {90, 90, 100});
+    stampDot(pixels, clip, x, y, kDeadDot);
   }
   for (const Ant& ant : colony.ants) {
     if (ant.dead) continue;
     at(ant.position, x, y);
-    fillSquare(pixels, clip, x, y, 2, {0, 0, 0});
-    fillSquare(pixels, clip, x, y, 1, {255, 255, 255});
+    stampDot(pixels, clip, x, y, kAliveDot);
   }
   for (int slot = kFirstPizzaSlot; slot < kWorldObjectSlots && scene.worldObjects[slot]; ++slot) {
     const WorldObject& pizza = *scene.worldObjects[slot];
@@ -194,8 +228,11 @@ void drawScentMap(Game& game) {
   if (view.mode != ScentMode::Map) return;
   if (!view.map) view.map = createScentMap(game.scene);
   ScentMap& map = *view.map;
-  paintScentMap(map, game.colony.scentField, game.colony, game.scene);
-  map.texture->update(map.pixels.data());
+  if (map.framesToRefresh-- == 0) {
+    map.framesToRefresh = kMapRefreshFrames - 1;
+    paintScentMap(map, game.colony.scentField, game.colony, game.scene);
+    map.texture->update(map.pixels.data());
+  }
 
   using namespace overlay;
   const float left = kMapPanelX + kMapLeft, top = kMapPanelY + kMapTop;

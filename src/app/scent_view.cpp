@@ -62,6 +62,8 @@ float columnScent(const ScentField& field, int x, int z, int y0, int y1) {
 }
 
 void cycleScentView(ScentView& view) {
+  if (view.map) view.map->framesToRefresh = 0;
+  if (view.cloud) view.cloud->framesToRefresh = 0;
   switch (view.mode) {
     case ScentMode::Off: view.mode = ScentMode::Map; break;
     case ScentMode::Map: view.mode = ScentMode::Cloud; break;

@@ -56,11 +56,15 @@ struct ScentMap {
   platform::Texture* texture = nullptr;
   platform::Texture* legend = nullptr;
   platform::Font* font = nullptr;
+  int framesToRefresh = 0;  // the pixels are painted and uploaded every kMapRefreshFrames
 
   // Map pixel of a world position (x to the right, +z up the screen, as seen from above).
   float pixelX(float worldX) const;
   float pixelY(float worldZ) const;
 };
+
+// Every second frame: the ants move a few pixels a second, and the map stays in its budget.
+constexpr int kMapRefreshFrames = 2;
 
 // The map's pixels from the field, the ants and the pizzas (no texture upload).
 void paintScentMap(ScentMap& map, const ScentField& field, const Colony& colony, const Scene& scene);
@@ -74,9 +78,16 @@ struct CloudCell {
 
 constexpr int kMaxCloudCells = 8000;
 constexpr float kCloudThreshold = 0.5f;  // the start noise reaches 0.5 at most and stays hidden
-constexpr float kCloudCubeHalf = 0.3f;   // cubes of 0.6 in cells of 1
+constexpr float kCloudCubeHalf = 0.25f;  // cubes of 0.5 in cells of 1
+constexpr int kCloudCubeFaces = 3;       // the sides toward the camera
 constexpr float kCloudAlpha = 0.3f;
 constexpr int kCloudInstanceFloats = 7;  // centre x, y, z; tint r, g, b, a
+// Every fourth frame the cells are chosen again and uploaded; the frames between draw the same
+// instances. Trails grow by a fifth per ant step, so a quarter of a 60 Hz frame rate keeps up.
+constexpr int kCloudRefreshFrames = 4;
+// How far around the room the cloud looks: a pizza lies on a surface of the room or its
+// furniture, walls included, and raises cells up to 5 away; the ants walk inside.
+constexpr int kCloudReach = 6;
 
 // The cells of `box` above 0.5, strongest first (equal values in storage order), at most
 // `maxCells`, into `cells`, whose capacity (at least twice `maxCells`) is never exceeded: no
@@ -89,10 +100,12 @@ void writeCloudInstances(const CloudCell* cells, int count, float* out);
 struct ScentCloud {
   std::vector<CloudCell> cells;  // capacity fixed at creation
   int count = 0;
+  CellBox scan;                  // the room's cells and kCloudReach around them
+  int framesToRefresh = 0;
   platform::Pipeline* pipeline = nullptr;
   platform::ConstantLocation P, V;
-  platform::VertexBuffer* cube = nullptr;       // 24 vertices: pos, shade
-  platform::IndexBuffer* cubeIndices = nullptr;  // 36
+  platform::VertexBuffer* cube = nullptr;       // 4 vertices per face: pos, shade
+  platform::IndexBuffer* cubeIndices = nullptr;  // 6 per face
   platform::VertexBuffer* instances = nullptr;  // kMaxCloudCells: centre, tint
   std::vector<uint8_t> shaderBytes[2];
 };
@@ -110,6 +123,7 @@ struct ScentView {
   ScentCloud* cloud = nullptr;  // made when the cloud first shows
 };
 
+// A map or cloud that shows again is painted afresh in its first frame.
 void cycleScentView(ScentView& view);
 // In the 3D pass, after the ants: the cloud, when it shows.
 void drawScentCloud(Game& game);

@@ -141,7 +141,7 @@ TEST_F(ScentMapTest, TheMapIsDrawnAfterTheHudAndAFrameAllocatesNothingAfterTheFi
   const uint8_t* pixels = game->scentView.map->pixels.data();
   for (int i = 0; i < 30; ++i) frame();
   EXPECT_EQ(game->scentView.map->pixels.data(), pixels);
-  EXPECT_EQ(platform::headless::recorder().textureUpdates, 31);
+  EXPECT_EQ(platform::headless::recorder().textureUpdates, 1 + 30 / kMapRefreshFrames);
   EXPECT_EQ(platform::headless::recorder().lastFrame.size(), plainFrame);
   // The map's image is among the last draws, with the depth test off like the HUD's.
   const auto& draws = platform::headless::recorder().lastFrame;
@@ -254,7 +254,7 @@ TEST_F(ScentCloudTest, OneInstancedDrawAfterTheAntsWithDepthTestAndBlending) {
     first = i;
     EXPECT_TRUE(draws[i].depthTest);
     EXPECT_TRUE(draws[i].blending);
-    EXPECT_EQ(draws[i].indexCount, 36);
+    EXPECT_EQ(draws[i].indexCount, 6 * kCloudCubeFaces);
     // The pizza's block, less the few cells ants may already have worn down (still above 0.5).
     EXPECT_EQ(draws[i].instanceCount, cloud->count);
     EXPECT_GE(cloud->count, 11 * 11 * 11);
@@ -264,6 +264,38 @@ TEST_F(ScentCloudTest, OneInstancedDrawAfterTheAntsWithDepthTestAndBlending) {
   EXPECT_EQ(first, lastAnt + 1);
   const float* instance = reinterpret_cast<const float*>(cloud->instances->data());
   EXPECT_EQ(scentAt(game->colony.scentField, scentCell({instance[0], instance[1], instance[2]})), cloud->cells[0].value);
+}
+
+TEST_F(ScentCloudTest, ChosenAgainEveryFewFramesAndAfreshWhenShownAgain) {
+  onKeyDown(*game, platform::key::F2);
+  onKeyDown(*game, platform::key::F2);
+  frame();
+  ScentCloud& cloud = *game->scentView.cloud;
+  const int trailsOnly = cloud.count;
+  placePizza(game->scene, game->colony.scentField, {5, -1, 10}, {0, 1, 0}, game->render.meshVertexStructure);
+  for (int i = 1; i < kCloudRefreshFrames; ++i) {
+    frame();
+    EXPECT_EQ(cloud.count, trailsOnly) << i;
+  }
+  frame();
+  EXPECT_GE(cloud.count, trailsOnly + 1000);
+
+  // Off, map, cloud again: the first frame of the cloud chooses again at once.
+  removeAllPizzas(game->scene, game->colony.scentField);
+  for (int i = 0; i < 3; ++i) onKeyDown(*game, platform::key::F2);
+  ASSERT_EQ(game->scentView.mode, ScentMode::Cloud);
+  frame();
+  EXPECT_LT(cloud.count, trailsOnly + 200);
+}
+
+// A pizza on the outside of the room's far corner, where a camera flown out of the kitchen can
+// put one: its whole block is within the cells the cloud looks at.
+TEST_F(ScentCloudTest, SeesThePizzaBlocksOfTheRoomsOutsideToo) {
+  placePizza(game->scene, game->colony.scentField, {8.2f, 10.2f, 14.7f}, {1, 0, 0}, game->render.meshVertexStructure);
+  onKeyDown(*game, platform::key::F2);
+  onKeyDown(*game, platform::key::F2);
+  frame();
+  EXPECT_GE(game->scentView.cloud->count, 11 * 11 * 11);
 }
 
 }  // namespace
