@@ -68,8 +68,10 @@ void updateAndDrawFrame(Game& game) {
   if (!game.paused) updateColony(game.colony, game.scene, game.random, static_cast<float>(dt));
   const uint64_t updated = platform::counter();
   drawColony(game.colony, ant.tex);
+  drawScentCloud(game);
 
   drawHud(game);
+  drawScentMap(game);
   drawOverlays(game);
   const uint64_t end = platform::counter();
   game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),

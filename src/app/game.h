@@ -1,6 +1,7 @@
 #pragma once
 // The game's whole state, handed to every callback; nothing of the game lives in globals.
 #include "app/overlays.h"
+#include "app/scent_view.h"
 #include "colony/colony.h"
 #include "platform/random.h"
 #include "render/math.h"
@@ -54,6 +55,7 @@ struct Game {
   platform::Painter* hudPainter = nullptr;
   platform::Font* hudFont = nullptr;
   Overlays overlays;
+  ScentView scentView;  // F2
 };
 
 constexpr float kPitchLimit = 1.5393804f;  // 0.49 pi

@@ -56,6 +56,7 @@ void onKeyDown(Game& game, int key) {
     case platform::key::L: logCamera(game); break;
     case platform::key::R: removeAllPizzas(game.scene, game.colony.scentField); break;
     case platform::key::T: toggleEveryObject(game); break;
+    case platform::key::F2: cycleScentView(game.scentView); break;
     case platform::key::P: game.paused = !game.paused; break;
     case platform::key::F1: game.overlays.help = !game.overlays.help; break;
     case platform::key::F3: game.overlays.statistics = !game.overlays.statistics; break;

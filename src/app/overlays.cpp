@@ -74,8 +74,8 @@ constexpr int kHelpKeysX = 36;      // from the panel's left edge
 constexpr int kHelpActionsX = 236;
 
 // In the centre of the screen, or of the room left of the top-right panels when one shows.
-int helpX(const Overlays& o) {
-  const int room = o.statistics || o.mapShown ? overlay::kStatsPanelX - overlay::kMargin : overlay::kScreenWidth;
+int helpX(const Overlays& o, bool mapShown) {
+  const int room = o.statistics || mapShown ? overlay::kStatsPanelX - overlay::kMargin : overlay::kScreenWidth;
   return (room - kHelpWidth) / 2;
 }
 
@@ -196,12 +196,13 @@ void createOverlays(Game& game) {
 
 void drawOverlays(Game& game) {
   Overlays& o = game.overlays;
+  const bool mapShown = game.scentView.mode == ScentMode::Map;
   const float hint = o.help ? 0.0f : hintOpacity(game.gameTime);
   if (!o.help && !o.statistics && !game.paused && hint <= 0.0f) return;
 
   platform::Painter& painter = *game.hudPainter;
   painter.begin();
-  const float statsX = overlay::kStatsPanelX, statsY = overlay::statsPanelY(o.mapShown);
+  const float statsX = overlay::kStatsPanelX, statsY = overlay::statsPanelY(mapShown);
 
   // Shapes
   if (hint > 0.0f) {
@@ -211,7 +212,7 @@ void drawOverlays(Game& game) {
                      textWidth(game.hudFont, kHint) + 2 * kHintPadX, kHintHeight);
     painter.setOpacity(1.0f);
   }
-  const float helpLeft = helpX(o);
+  const float helpLeft = helpX(o, mapShown);
   if (o.help) panel(painter, helpLeft, kHelpY, kHelpWidth, kHelpHeight);
   if (o.statistics) {
     panel(painter, statsX, statsY, overlay::kStatsPanelWidth, kStatsPanelHeight);

@@ -36,7 +36,6 @@ struct Overlays {
 
   bool help = false;        // F1
   bool statistics = false;  // F3
-  bool mapShown = false;    // the scent map sits above the statistics when it shows
   FrameCpuTimes cpu;        // of the last frame, measured whether the panel shows or not
   // The panel's values, refreshed a few times a second so that they can be read, and their
   // widths for the right-aligned column.

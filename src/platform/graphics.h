@@ -137,6 +137,8 @@ class Texture {
   explicit Texture(const char* imagePath);
   // From pixels in memory, one level (font atlases).
   Texture(int width, int height, TextureFormat format, const uint8_t* pixels);
+  // Replaces every pixel of a texture made from pixels (same size and format), in place.
+  void update(const uint8_t* pixels);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

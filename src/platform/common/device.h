@@ -18,6 +18,7 @@ uintptr_t createIndexBuffer(const IndexBuffer& buffer);
 void uploadIndexBuffer(const IndexBuffer& buffer);
 void destroyIndexBuffer(uintptr_t device);
 uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipmaps);
+void updateTexture(const Texture& texture, const uint8_t* pixels);  // level 0, whole texture
 void destroyTexture(uintptr_t device);
 
 void setTexture(int unit, const Texture* texture);

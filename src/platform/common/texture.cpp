@@ -57,6 +57,11 @@ Texture::Texture(int width_, int height_, TextureFormat format_, const uint8_t* 
 
 void Texture::create(const uint8_t* pixels, bool mipmaps) { device = device::createTexture(*this, pixels, mipmaps); }
 
+// A file's texture is shared and mipmapped: only textures made from pixels take new ones.
+void Texture::update(const uint8_t* pixels) {
+  if (!fromFile_) device::updateTexture(*this, pixels);
+}
+
 Texture::~Texture() {
   if (fromFile_) {
     std::vector<SharedImage>& images = sharedImages();

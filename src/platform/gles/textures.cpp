@@ -103,6 +103,14 @@ uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipm
   return name;
 }
 
+void updateTexture(const Texture& texture, const uint8_t* pixels) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture.device));
+  const GLenum format = texture.format == TextureFormat::Grey8 ? GL_RED : GL_RGBA;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, format, GL_UNSIGNED_BYTE, pixels);
+  glBindTexture(GL_TEXTURE_2D, gBoundTextures[0]);  // unit 0 keeps what the game bound there
+}
+
 void destroyTexture(uintptr_t device) {
   const GLuint name = static_cast<GLuint>(device);
   for (GLuint& bound : gBoundTextures)

@@ -28,6 +28,7 @@ void resetRecording() {
   r.uploadedBytes = 0;
   r.screenshotReads = 0;
   r.screenshotFrame.clear();
+  r.textureUpdates = 0;
   r.onDraw = nullptr;
 }
 }  // namespace headless
@@ -70,6 +71,11 @@ void destroyIndexBuffer(uintptr_t) { --gRecorder.liveIndexBuffers; }
 uintptr_t createTexture(const Texture&, const uint8_t*, bool) {
   ++gRecorder.liveTextures;
   return gNextHandle++;
+}
+void updateTexture(const Texture& texture, const uint8_t*) {
+  ++gRecorder.textureUpdates;
+  gRecorder.uploadedBytes += static_cast<uint64_t>(texture.width) * texture.height *
+                             (texture.format == TextureFormat::Grey8 ? 1 : 4);
 }
 void destroyTexture(uintptr_t) { --gRecorder.liveTextures; }
 

@@ -71,6 +71,7 @@ struct Recorder {
   // Screenshot reads started (one per saved frame) and the draws of the last frame read.
   int screenshotReads = 0;
   std::vector<DrawRecord> screenshotFrame;
+  int textureUpdates = 0;  // Texture::update calls
   // Called at every draw, before the record is stored (tests read instance data here).
   std::function<void(const DrawRecord&)> onDraw;
 };

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# End-to-end cases of the scent view (F2) in the real game under Xvfb. Usage: scent_e2e.sh CASE.
+source "$(dirname "$0")/lib.sh"
+
+# grab FILE: the window as a PPM (the PNG encoder of `import` takes seconds per picture).
+grab() {
+  /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
+}
+
+# until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds; the
+# frame that shows a key's effect can come a few hundred milliseconds later on a loaded machine.
+until_shot() {
+  for _ in $(seq 25); do
+    grab "$1"
+    eval "$2" && return 0
+    sleep 0.2
+  done
+  fail "$(eval "echo \"$3\"")"
+}
+
+start() {
+  start_xvfb
+  start_game
+  wait_window
+  until_shot "$E2E_TMP/first.ppm" '[ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ]' \
+    "the first frame never showed the counter text"
+}
+
+# A pizza under the start crosshair raises a block of red scent; its collider line says it is in.
+place_pizza() {
+  xdotool click 1
+  for _ in $(seq 100); do
+    grep -q '^Object has 1 collider' "$E2E_TMP/stdout" && return 0
+    sleep 0.1
+  done
+  fail "a left click placed no pizza within 10 s"
+}
+
+# sampled_count FILE W H X Y CONDITION: count_pixels over every fourth pixel of the region in
+# each direction (the text dump of a whole region takes seconds on a loaded machine).
+sampled_count() {
+  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -sample 25% -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
+    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
+}
+
+# The far side of the room on the map (the top-left of its square), away from the pizza and the
+# ants: the start noise's blue fills it. The kitchen has no such blue. 256 pixels sampled.
+map_blue() { sampled_count "$1" 64 64 760 40 'b > 200 && r < 60 && g < 120'; }
+# Left of the counter in the 3D view, in front of the wallpaper, where the block of the pizza
+# placed from the start camera reaches and the ants do not go: 1,850 pixels sampled.
+cloud_red() { sampled_count "$1" 200 150 100 150 'r > 150 && g < 80 && b < 80'; }
+
+# F2 turns the map on, then the cloud instead, then nothing, and the picture is as before.
+case_f2_cycles_map_cloud_off() {
+  start
+  place_pizza
+  sleep 0.5
+  grab "$E2E_TMP/off.ppm"
+  local red_off blue_off
+  red_off=$(cloud_red "$E2E_TMP/off.ppm")
+  blue_off=$(map_blue "$E2E_TMP/off.ppm")
+  [ "$blue_off" -lt 10 ] || fail "$blue_off map-blue pixels in the corner before F2"
+
+  xdotool key F2
+  until_shot "$E2E_TMP/map.ppm" '[ "$(map_blue "$E2E_TMP/map.ppm")" -ge 150 ]' \
+    "the map's corner shows only \$(map_blue \$E2E_TMP/map.ppm) blue pixels after F2"
+  # The panel's border, left of the map, and its translucent dark background.
+  local edge
+  edge=$(count_pixels "$E2E_TMP/map.ppm" 1 200 736 60 'r > 130 && r < 170 && g > 130 && g < 170 && b > 150 && b < 190')
+  [ "$edge" -ge 150 ] || fail "only $edge pixels of the panel's left border"
+  [ "$(cloud_red "$E2E_TMP/map.ppm")" -le $((red_off + 20)) ] || fail "the map changed the 3D view"
+
+  xdotool key F2
+  until_shot "$E2E_TMP/cloud.ppm" '[ "$(cloud_red "$E2E_TMP/cloud.ppm")" -ge $((red_off + 600)) ]' \
+    "the cloud added only \$((\$(cloud_red \$E2E_TMP/cloud.ppm) - red_off)) red pixels to the 3D view"
+  [ "$(map_blue "$E2E_TMP/cloud.ppm")" -lt 10 ] || fail "the map still shows with the cloud"
+
+  xdotool key F2
+  until_shot "$E2E_TMP/back.ppm" '[ "$(cloud_red "$E2E_TMP/back.ppm")" -le $((red_off + 20)) ]' \
+    "the cloud stayed after the third F2"
+  [ "$(map_blue "$E2E_TMP/back.ppm")" -lt 10 ] || fail "the map shows after the third F2"
+  # The same picture as before F2, up to what moved: the left of the view has no ants.
+  local changed
+  changed=$(/usr/bin/convert "$E2E_TMP/off.ppm" "$E2E_TMP/back.ppm" -crop 500x600+0+100 +repage \
+    -compose difference -composite -separate -evaluate-sequence max -threshold 5% \
+    -format '%[fx:round(mean*w*h)]' info:)
+  [ "$changed" -le 3000 ] || fail "$changed pixels of the left view differ from the picture before F2"
+  quit_with_escape
+}
+
+[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
+"case_$1"
+echo "PASS: $1"
