@@ -8,6 +8,7 @@ packages=(
   libgl1-mesa-dri libegl1 libgles2
   xvfb xdotool x11-utils libx11-dev imagemagick time
   clang libclang-rt-14-dev
+  emscripten nodejs
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 # Builds everything and runs every test:
 #  1. Release build: unit tests on the headless back-end and end-to-end tests of the real
 #     binary under Xvfb;
+#     the same unit tests compiled to wasm32 with Emscripten and run in node;
 #  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer debug build;
 #  3. the saved input scripts replayed in both builds must give the same world hashes;
 #  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30).
@@ -28,6 +29,13 @@ report_flaky() {
 }
 trap report_flaky EXIT  # last words of the run, whatever ends it
 [ "$e2e_status" = 0 ] || exit "$e2e_status"
+
+# The headless unit tests again as wasm32 in node (32-bit size_t and long, wasm alignment), on
+# the data of the native build. Debian's emcc finds its JavaScript modules in /usr/share/nodejs.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_NATIVE_RUN_DIR="$PWD/build/run"
+cmake --build build-wasm
+ctest --test-dir build-wasm --output-on-failure -j2 -L wasm
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
 cmake --build build-asan

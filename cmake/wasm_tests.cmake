@@ -1,0 +1,85 @@
+# The headless back-end's unit tests and the colony timing, compiled to wasm32 and run in node
+# (ctest label "wasm"). Same sources as the native build: what differs is a 32-bit size_t and
+# long, and the alignment of wasm32. The data comes from a native build's run folder, read in
+# place through node's file system.
+set(TAVRELLE_NATIVE_RUN_DIR ${CMAKE_SOURCE_DIR}/build/run CACHE PATH
+    "Run folder of a native build: the generated data the tests load")
+if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data)
+  message(WARNING "No data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first")
+endif()
+
+file(GLOB_RECURSE WASM_FORMATS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/formats/*.cpp)
+file(GLOB_RECURSE WASM_PLATFORM_COMMON CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/common/*.cpp)
+file(GLOB_RECURSE WASM_PLATFORM_HEADLESS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/headless/*.cpp)
+file(GLOB_RECURSE WASM_GAME_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/render/*.cpp ${CMAKE_SOURCE_DIR}/src/scene/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/colony/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+list(FILTER WASM_GAME_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
+
+# The browser build defines the shared libraries too.
+if(NOT TARGET tavrelle_formats)
+  add_library(tavrelle_formats STATIC ${WASM_FORMATS_SOURCES})
+  target_include_directories(tavrelle_formats PUBLIC ${CMAKE_SOURCE_DIR}/src)
+endif()
+if(NOT TARGET tavrelle_game)
+  add_library(tavrelle_game STATIC ${WASM_GAME_SOURCES})
+  target_include_directories(tavrelle_game PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(tavrelle_game PUBLIC tavrelle_formats)
+endif()
+if(NOT TARGET platform_headless)
+  add_library(platform_headless STATIC ${WASM_PLATFORM_COMMON} ${WASM_PLATFORM_HEADLESS})
+  target_include_directories(platform_headless PUBLIC ${CMAKE_SOURCE_DIR}/src /usr/include/stb)
+  target_link_libraries(platform_headless PUBLIC tavrelle_formats)
+endif()
+
+enable_testing()
+# Node itself, not emcmake's emulator line: its --experimental-wasm-threads stops a newer node.
+find_program(TAVRELLE_NODE NAMES node nodejs REQUIRED)
+
+# GoogleTest from Debian's sources (libgtest-dev), compiled by emcc; no threads in node.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# Node runs the programs: files straight from the disk, the module compiled synchronously (the
+# asynchronous path of this Emscripten fetches a file path, which node's fetch refuses), the
+# exit code passed on, and node's environment handed to the program.
+set(WASM_NODE_LINK_OPTIONS -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
+
+file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
+list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX ".*/e2e/.*")
+file(GLOB_RECURSE WASM_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+
+add_executable(tavrelle_wasm_tests ${WASM_TEST_SOURCES} ${WASM_TEST_SUPPORT})
+target_include_directories(tavrelle_wasm_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_game platform_headless gtest gtest_main)
+target_compile_options(tavrelle_wasm_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/wasm/no_death_tests.h)
+target_link_options(tavrelle_wasm_tests PRIVATE ${WASM_NODE_LINK_OPTIONS})
+set_target_properties(tavrelle_wasm_tests PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
+# The game binaries named here are never started: the tests that start them are filtered out.
+target_compile_definitions(tavrelle_wasm_tests PRIVATE TAVRELLE_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
+                           TAVRELLE_HEADLESS_BINARY="tavrelle_headless" TAVRELLE_REPLAY_BINARY="tavrelle_replay"
+                           TAVRELLE_RUN_DIR="${TAVRELLE_NATIVE_RUN_DIR}")
+
+# Node cannot start other programs: the cases that run the game as a child process (bad data,
+# missing files) stay with the native run. Death checks are left out by no_death_tests.h.
+set(WASM_TEST_FILTER "-EveryKindOfFile/BadDataTest.*:MissingFiles.*")
+# Shards, so that ctest -j spreads the run over the cores like the native cases.
+set(WASM_TEST_SHARDS 4)
+math(EXPR last_shard "${WASM_TEST_SHARDS} - 1")
+foreach(shard RANGE ${last_shard})
+  add_test(NAME wasm_unit_tests_${shard}
+           COMMAND ${TAVRELLE_NODE} $<TARGET_FILE:tavrelle_wasm_tests>
+                   --gtest_filter=${WASM_TEST_FILTER}
+           WORKING_DIRECTORY ${TAVRELLE_NATIVE_RUN_DIR})
+  set_tests_properties(wasm_unit_tests_${shard} PROPERTIES LABELS wasm
+                       ENVIRONMENT "GTEST_TOTAL_SHARDS=${WASM_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+endforeach()
+
+# The colony update timed in node; scripts/bench-web.sh runs it beside its native build.
+add_executable(colony_timing EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/programs/colony_timing.cpp)
+target_link_libraries(colony_timing PRIVATE tavrelle_game platform_headless)
+target_link_options(colony_timing PRIVATE ${WASM_NODE_LINK_OPTIONS})
+set_target_properties(colony_timing PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
