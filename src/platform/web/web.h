@@ -1,0 +1,28 @@
+#pragma once
+// What the files of the browser back-end share.
+#include <emscripten/html5.h>
+
+namespace platform::web {
+
+constexpr const char* kCanvas = "#canvas";
+
+// The game's key code of a KeyboardEvent.code ("KeyW", "ArrowUp", ...); `named` tells whether
+// it is one of the keys the game has a name for, whose default action the page must not take.
+int keyCode(const char* code, bool& named);
+int buttonIndex(unsigned short domButton);
+int wheelNotches(double deltaY, unsigned long deltaMode);
+
+// Stops the animation-frame loop for good; the page shows `state` ("ended", "lost").
+void stopLoop(const char* state);
+bool loopStopped();
+// The context was lost: the loop stops before another frame touches it.
+void watchContext(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+bool contextLost();
+
+void installInput();
+
+// The page's side: its status line and frame counter.
+void tellPage(const char* state);
+void noteFrameShown();
+
+}  // namespace platform::web
