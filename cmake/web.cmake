@@ -77,5 +77,14 @@ tavrelle_page(tavrelle ${TAVRELLE_WEB_DIR} ${TAVRELLE_PACK_OPTIONS})
 tavrelle_page(tavrelle_missing_black ${CMAKE_BINARY_DIR}/missing-black ${TAVRELLE_PACK_OPTIONS}
   "SHELL:--exclude-file */Data/Textures/black.png")
 
+# The page's end-to-end cases in Debian's headless Chromium (tests/web, after `npm ci` there).
+set(TAVRELLE_NATIVE_HEADLESS ${TAVRELLE_NATIVE_RUN_DIR}/../tavrelle_headless CACHE FILEPATH
+  "The native headless game, whose start-up lines the page must repeat")
 enable_testing()
-include(${CMAKE_CURRENT_LIST_DIR}/web_tests.cmake OPTIONAL)
+foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move click_places_pizza
+    t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
+    ten_seconds_clean)
+  add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
+  set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
+    ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")
+endforeach()

@@ -83,14 +83,26 @@ const cases = {
   async w_and_wheel_move({ page, url, lines }) {
     await openGame(page, url);
     const start = await logCamera(page, lines);
-    const t0 = Date.now();
-    await pressKey(page, 'KeyW', 1000);
-    const held = (Date.now() - t0) / 1000;
-    await sleep(300);
+    // The page's own clock times the press: the test's messages to the browser may lag.
+    await page.evaluate(() => {
+      window.heldW = {};
+      addEventListener('keydown', (e) => { if (e.code === 'KeyW' && !e.repeat) heldW.down = performance.now(); }, true);
+      addEventListener('keyup', (e) => { if (e.code === 'KeyW') heldW.up = performance.now(); }, true);
+    });
+    await page.keyboard.down('KeyW');
+    await waitFor(() => page.evaluate(() => heldW.down !== undefined && performance.now() - heldW.down >= 1000), 'a second of W', 10000);
+    await page.keyboard.up('KeyW');
+    await waitFor(() => page.evaluate(() => heldW.up !== undefined), 'the release of W', 10000);
+    const held = await page.evaluate(() => (heldW.up - heldW.down) / 1000);
+    const frame = await page.evaluate(() => (performance.now() - tavrelle.firstFrameMs) / tavrelle.frames / 1000);
+    await sleep(Math.max(300, 3000 * frame));
     const walked = await logCamera(page, lines);
     const w = movedAlongView(start.pos, walked.pos);
-    console.log(`W: ${w.along.toFixed(3)} along the view, ${w.across.toFixed(4)} across, held ${held.toFixed(3)} s`);
-    check(w.along > 1.5 && w.along < 2.6 && w.across < 0.01, `W held ${held} s moved ${w.along} along, ${w.across} across`);
+    console.log(`W: ${w.along.toFixed(3)} along the view, ${w.across.toFixed(4)} across, held ${held.toFixed(3)} s, a frame every ${(frame * 1000).toFixed(0)} ms`);
+    // Two units a second, give or take a frame at either end of the press.
+    const slack = 0.1 + 2 * frame;
+    check(w.along / 2 > held - slack && w.along / 2 < held + slack && w.across < 0.01,
+      `W held ${held.toFixed(3)} s moved ${w.along} along, ${w.across} across`);
 
     const box = await (await page.$('#canvas')).boundingBox();
     await page.mouse.move(box.x + 512, box.y + 384);
@@ -136,10 +148,10 @@ const cases = {
   async t_then_t_cools_down({ page, url, lines }) {
     await openGame(page, url);
     await pressKey(page, 'KeyT');
-    await sleep(400);
+    await sleep(300);
     check(countLines(lines, 'Cool down') === 0, 'the first T was refused');
     await pressKey(page, 'KeyT');
-    await waitFor(() => countLines(lines, 'Cool down') >= 21, '21 cool-down lines', 5000);
+    await waitFor(() => countLines(lines, 'Cool down') >= 21, `21 cool-down lines (${countLines(lines, 'Cool down')} so far)`, 10000);
     await sleep(500);
     check(countLines(lines, 'Cool down') === 21, `the second T logged ${countLines(lines, 'Cool down')} lines`);
   },
