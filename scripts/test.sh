@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test:
 #  1. Release build: unit tests on the headless back-end and end-to-end tests of the real
-#     binary under Xvfb;
+#     binary under Xvfb; the browser build and its cases in headless Chromium;
 #  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer debug build;
 #  3. the saved input scripts replayed in both builds must give the same world hashes;
 #  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30).
@@ -16,6 +16,9 @@ ctest --test-dir build --output-on-failure -j2 -LE e2e
 # A case that fails is run once more (a stall of a shared machine can starve the software
 # renderer for seconds); a real fault fails both times.
 ctest --test-dir build --output-on-failure -L e2e --repeat until-pass:2
+# The browser build, and its cases in Debian's headless Chromium.
+scripts/web.sh --build-only
+ctest --test-dir build-wasm --output-on-failure -L web --repeat until-pass:2
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
 cmake --build build-asan

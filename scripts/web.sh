@@ -30,16 +30,12 @@ fi
 # prebuilt in the package's frozen cache (/usr/share/emscripten/cache): nothing is built or
 # downloaded there on the first run, and the cache needs no write access.
 export NODE_PATH=/usr/share/nodejs
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
 
 # The data generators run natively: the browser build packs the native build's run directory.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --target game_data tavrelle_headless
 
-emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTAVRELLE_NATIVE_RUN_DIR="$root/build/run" -DTAVRELLE_WEB_DIR="$root/build-web" >/dev/null
 # The page's output holds the four files of the page and nothing else.
 find build-web -mindepth 1 -maxdepth 1 \
