@@ -1,9 +1,8 @@
-// The browser's keys, buttons and wheel in the game's numbering, the same numbers the desktop
-// back-end gives for the same physical keys.
+// The browser's keys, buttons and wheel in the game's numbering.
 #include <cstring>
 
 #include "platform/keys.h"
-#include "platform/web/web.h"
+#include "platform/web/input_mapping.h"
 
 namespace platform::web {
 namespace {
@@ -85,9 +84,9 @@ int buttonIndex(unsigned short domButton) {
 // One notch of an ordinary wheel is a delta of 120, whatever unit the browser reports in; a
 // turn away from the user is a negative notch, as on the desktop.
 int wheelNotches(double deltaY, unsigned long deltaMode) {
-  double scale = 1.2;                                    // DOM_DELTA_PIXEL: 100 pixels a notch
-  if (deltaMode == DOM_DELTA_LINE) scale = 40.0;         // 3 lines a notch
-  else if (deltaMode == DOM_DELTA_PAGE) scale = 120.0;  // a page a notch
+  double scale = 1.2;                                // pixels: 100 a notch
+  if (deltaMode == kDeltaLine) scale = 40.0;         // lines: 3 a notch
+  else if (deltaMode == kDeltaPage) scale = 120.0;  // pages: 1 a notch
   const int delta = static_cast<int>(-deltaY * scale);
   return -(delta / 120);
 }

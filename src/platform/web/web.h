@@ -2,15 +2,11 @@
 // What the files of the browser back-end share.
 #include <emscripten/html5.h>
 
+#include "platform/web/input_mapping.h"
+
 namespace platform::web {
 
 constexpr const char* kCanvas = "#canvas";
-
-// The game's key code of a KeyboardEvent.code ("KeyW", "ArrowUp", ...); `named` tells whether
-// it is one of the keys the game has a name for, whose default action the page must not take.
-int keyCode(const char* code, bool& named);
-int buttonIndex(unsigned short domButton);
-int wheelNotches(double deltaY, unsigned long deltaMode);
 
 // Stops the animation-frame loop for good; the page shows `state` ("ended", "lost").
 void stopLoop(const char* state);

@@ -13,9 +13,10 @@ namespace {
 
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gContext = 0;
 
+// The game does not rebuild its resources: the context is not asked back.
 EM_BOOL onContextLost(int, const void*, void*) {
   stopLoop("lost");
-  return EM_TRUE;
+  return EM_FALSE;
 }
 
 }  // namespace
