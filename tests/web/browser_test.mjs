@@ -199,6 +199,24 @@ const cases = {
     check(bad.length === 0, `console: ${JSON.stringify(bad)}`);
   },
 
+  // A graphics error found at the end of a frame ends the game as on the desktop: one error
+  // line in the console and on the page, then no frame and no input reaches the game.
+  async graphics_error_ends_the_game({ page, url, lines }) {
+    await openGame(page, url);
+    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').bindBuffer(0x1234, null));
+    await waitFor(async () => (await pageState(page)).state === 'error', 'the error', 10000);
+    await sleep(500);
+    const frames = (await pageState(page)).frames;
+    await pressKey(page, 'KeyL');
+    await sleep(1000);
+    check((await pageState(page)).frames === frames, 'frames were drawn after the error');
+    check(countLines(lines, 'Camera pos ') === 0, 'the game still took keys after the error');
+    const errors = lines.filter((l) => l.type === 'error' || l.type === 'pageerror').map((l) => l.text);
+    check(errors.length === 1 && errors[0] === 'Error: GL_INVALID_ENUM', `console errors: ${JSON.stringify(errors)}`);
+    const shown = await page.$eval('#error', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown === 'Error: GL_INVALID_ENUM', `the page shows "${shown}"`);
+  },
+
   // Ten seconds of play: walking, turning, wheel, clicks and doors log no WebGL error or warning.
   async ten_seconds_clean({ page, url, lines }) {
     await openGame(page, url);
