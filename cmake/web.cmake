@@ -11,9 +11,6 @@ if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures)
   message(FATAL_ERROR "No game data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first (scripts/web.sh does)")
 endif()
 
-# Emscripten's optimiser runs at link time too.
-add_compile_options(-O2)
-
 file(GLOB_RECURSE TAVRELLE_GAME_SOURCES CONFIGURE_DEPENDS
   src/render/*.cpp src/scene/*.cpp src/colony/*.cpp src/app/*.cpp)
 list(FILTER TAVRELLE_GAME_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
@@ -49,8 +46,9 @@ file(GLOB_RECURSE TAVRELLE_DATA_FILES CONFIGURE_DEPENDS ${TAVRELLE_NATIVE_RUN_DI
 list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_DATA_FILES})
 
 set(TAVRELLE_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
+# emcc optimises again when linking (binaryen, the JavaScript): at the level of the compile.
 set(TAVRELLE_WEB_LINK_OPTIONS
-  -O2
+  $<IF:$<CONFIG:Debug>,-O0,-O3>
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web

@@ -19,7 +19,7 @@ await withPage(root, async ({ page, url }) => {
   writeFileSync(out, await main.screenshot({ type: 'png' }));
 });
 try {
-  execFileSync('convert', [out, '-colors', '256', out]);
+  execFileSync('convert', [out, '-colors', '256', `PNG8:${out}`]);
 } catch {
   // the full-colour picture is kept
 }
