@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test:
 #  1. Release build: unit tests on the headless back-end and end-to-end tests of the real
-#     binary under Xvfb;
+#     binary under Xvfb; the browser build and its cases in headless Chromium;
 #     the same unit tests compiled to wasm32 with Emscripten and run in node;
 #  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer debug build;
 #  3. the saved input scripts replayed in both builds must give the same world hashes;
@@ -32,10 +32,11 @@ trap report_flaky EXIT  # last words of the run, whatever ends it
 
 # The headless unit tests again as wasm32 in node (32-bit size_t and long, wasm alignment), on
 # the data of the native build. Debian's emcc finds its JavaScript modules in /usr/share/nodejs.
-export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_NATIVE_RUN_DIR="$PWD/build/run"
-cmake --build build-wasm
+# scripts/web.sh builds both in build-wasm/, the page into build-web/.
+scripts/web.sh --build-only
 ctest --test-dir build-wasm --output-on-failure -j2 -L wasm
+# The browser build's cases in Debian's headless Chromium.
+ctest --test-dir build-wasm --output-on-failure -L web --repeat until-pass:2
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
 cmake --build build-asan

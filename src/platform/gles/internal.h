@@ -1,6 +1,6 @@
 #pragma once
 // State shared by the files of the OpenGL ES device.
-#include <epoxy/gl.h>
+#include <tavrelle_gl.h>  // the build picks the header of its back-end
 
 #include "platform/graphics.h"
 

@@ -1,0 +1,89 @@
+# The browser build (Emscripten): the same game, the same platform layer with the web back-end,
+# and the data of a native build packed beside it. Included by the top-level CMakeLists.
+#
+#   emcmake cmake -S . -B build-wasm -DTAVRELLE_NATIVE_RUN_DIR=build/run -DTAVRELLE_WEB_DIR=build-web
+#
+# The page lands in TAVRELLE_WEB_DIR: index.html, tavrelle.js, tavrelle.wasm, tavrelle.data.
+set(TAVRELLE_NATIVE_RUN_DIR ${CMAKE_SOURCE_DIR}/build/run CACHE PATH
+  "A native build's run directory: the shader containers and Data/ the page packs")
+set(TAVRELLE_WEB_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
+if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures)
+  message(FATAL_ERROR "No game data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first (scripts/web.sh does)")
+endif()
+
+file(GLOB_RECURSE TAVRELLE_GAME_SOURCES CONFIGURE_DEPENDS
+  src/render/*.cpp src/scene/*.cpp src/colony/*.cpp src/app/*.cpp)
+list(FILTER TAVRELLE_GAME_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
+file(GLOB_RECURSE TAVRELLE_FORMATS_SOURCES CONFIGURE_DEPENDS src/formats/*.cpp)
+file(GLOB_RECURSE TAVRELLE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/common/*.cpp)
+file(GLOB_RECURSE TAVRELLE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp src/platform/gles/*.cpp)
+
+if(NOT TARGET tavrelle_formats)
+  add_library(tavrelle_formats STATIC ${TAVRELLE_FORMATS_SOURCES})
+  target_include_directories(tavrelle_formats PUBLIC src)
+endif()
+if(NOT TARGET tavrelle_game)
+  add_library(tavrelle_game STATIC ${TAVRELLE_GAME_SOURCES})
+  target_include_directories(tavrelle_game PUBLIC src)
+  target_link_libraries(tavrelle_game PUBLIC tavrelle_formats)
+endif()
+
+add_library(platform_web STATIC ${TAVRELLE_PLATFORM_COMMON} ${TAVRELLE_PLATFORM_WEB})
+target_include_directories(platform_web PUBLIC src /usr/include/stb PRIVATE src/platform/web/include)
+target_link_libraries(platform_web PUBLIC tavrelle_formats)
+
+# What the page packs: the twelve shader containers and Data/, by the paths the game opens.
+file(GLOB TAVRELLE_SHADER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shaders/*.vert ${CMAKE_SOURCE_DIR}/shaders/*.frag)
+set(TAVRELLE_PACKED_FILES)
+# SHELL: keeps each option with its argument (CMake folds repeated options otherwise).
+set(TAVRELLE_PACK_OPTIONS "SHELL:--preload-file ${TAVRELLE_NATIVE_RUN_DIR}/Data@/Data")
+foreach(source ${TAVRELLE_SHADER_SOURCES})
+  get_filename_component(name ${source} NAME)
+  list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_NATIVE_RUN_DIR}/${name})
+  list(APPEND TAVRELLE_PACK_OPTIONS "SHELL:--preload-file ${TAVRELLE_NATIVE_RUN_DIR}/${name}@/${name}")
+endforeach()
+file(GLOB_RECURSE TAVRELLE_DATA_FILES CONFIGURE_DEPENDS ${TAVRELLE_NATIVE_RUN_DIR}/Data/*)
+list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_DATA_FILES})
+
+set(TAVRELLE_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
+# emcc optimises again when linking (binaryen, the JavaScript): at the level of the compile.
+set(TAVRELLE_WEB_LINK_OPTIONS
+  $<IF:$<CONFIG:Debug>,-O0,-O3>
+  -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sMINIFY_HTML=0
+  "SHELL:--shell-file ${TAVRELLE_SHELL}")
+
+# The page: emcc writes tavrelle.html from our shell, which is the site's index.html.
+# `dir` gets the four files; extra arguments go to the packer.
+function(tavrelle_page target dir)
+  add_executable(${target} src/app/main.cpp)
+  target_include_directories(${target} PRIVATE src/platform/web/include)
+  target_link_libraries(${target} PRIVATE tavrelle_game platform_web)
+  target_link_options(${target} PRIVATE ${TAVRELLE_WEB_LINK_OPTIONS} ${ARGN})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME tavrelle SUFFIX .html
+    RUNTIME_OUTPUT_DIRECTORY ${dir}
+    LINK_DEPENDS "${TAVRELLE_SHELL};${TAVRELLE_PACKED_FILES}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E rename ${dir}/tavrelle.html ${dir}/index.html)
+endfunction()
+
+tavrelle_page(tavrelle ${TAVRELLE_WEB_DIR} ${TAVRELLE_PACK_OPTIONS})
+
+# For the browser tests: the same page with a pack that lacks one texture.
+tavrelle_page(tavrelle_missing_black ${CMAKE_BINARY_DIR}/missing-black ${TAVRELLE_PACK_OPTIONS}
+  "SHELL:--exclude-file */Data/Textures/black.png")
+
+# The page's end-to-end cases in Debian's headless Chromium (tests/web, after `npm ci` there).
+set(TAVRELLE_NATIVE_HEADLESS ${TAVRELLE_NATIVE_RUN_DIR}/../tavrelle_headless CACHE FILEPATH
+  "The native headless game, whose start-up lines the page must repeat")
+enable_testing()
+foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move click_places_pizza
+    t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
+    graphics_error_ends_the_game
+    ten_seconds_clean)
+  add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
+  set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
+    ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")
+endforeach()

@@ -1,0 +1,174 @@
+// The page's events become the game's input callbacks, and the browser's animation frames
+// drive the loop.
+#include <emscripten/emscripten.h>
+
+#include "platform/web/web.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+InputCallbacks gCallbacks;
+bool gWantLock = false;  // the game asked for the mouse lock
+bool gLocked = false;    // the browser granted it
+bool gStopped = false;
+// Set while game code runs. A fatal error ends the call with an exception instead of a
+// return, so a flag still set at the next entry means the game has ended with an error.
+bool gInGame = false;
+
+// Nothing of the game runs again once the loop stopped or a call into the game never returned.
+bool gameCanRun() {
+  if (gInGame) {
+    gInGame = false;
+    web::stopLoop("error");
+  }
+  return !gStopped;
+}
+
+struct InGame {
+  InGame() { gInGame = true; }
+  ~InGame() { gInGame = false; }
+};
+
+// Browsers grant the pointer lock only inside the handler of a user action.
+void askForLock() {
+  if (gWantLock && !gLocked) emscripten_request_pointerlock(web::kCanvas, EM_FALSE);
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
+  bool named = false;
+  const int key = web::keyCode(event->code, named);
+  if (!gameCanRun()) return EM_FALSE;
+  InGame inGame;
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    askForLock();
+    // One key-down per press: the keyboard's auto-repeat is not a new press.
+    if (!event->repeat && gCallbacks.keyDown) gCallbacks.keyDown(gCallbacks.user, key);
+  } else if (gCallbacks.keyUp) {
+    gCallbacks.keyUp(gCallbacks.user, key);
+  }
+  return named;  // the page does not scroll or search on the game's keys
+}
+
+EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
+  if (!gameCanRun()) return EM_FALSE;
+  if (gWantLock && !gLocked) {  // this click only takes the mouse
+    askForLock();
+    return EM_TRUE;
+  }
+  InGame inGame;
+  if (gCallbacks.mousePress)
+    gCallbacks.mousePress(gCallbacks.user, 0, web::buttonIndex(event->button), event->targetX, event->targetY);
+  return EM_TRUE;
+}
+
+EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* event, void*) {
+  if (!gameCanRun() || !gLocked) return EM_FALSE;  // the free pointer does not turn the view
+  if (!event->movementX && !event->movementY) return EM_TRUE;
+  InGame inGame;
+  if (gCallbacks.mouseMove)
+    gCallbacks.mouseMove(gCallbacks.user, 0, event->targetX, event->targetY, event->movementX, event->movementY);
+  return EM_TRUE;
+}
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
+  if (!gameCanRun()) return EM_FALSE;
+  InGame inGame;
+  if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(gCallbacks.user, 0, web::wheelNotches(event->deltaY, event->deltaMode));
+  return EM_TRUE;
+}
+
+void focusLost() {
+  if (!gameCanRun()) return;
+  InGame inGame;
+  if (gCallbacks.focusLost) gCallbacks.focusLost(gCallbacks.user);
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+  focusLost();
+  return EM_FALSE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  if (event->hidden) focusLost();
+  return EM_FALSE;
+}
+
+EM_BOOL onPointerLock(int, const EmscriptenPointerlockChangeEvent* event, void*) {
+  gLocked = event->isActive;
+  return EM_FALSE;
+}
+
+// The loop: one frame per animation frame while `running` holds; cancelled after the frame in
+// which it became false, so no frame follows the one that ended the game.
+const bool* gRunning = nullptr;
+void* gFrameUser = nullptr;
+void (*gFrame)(void*) = nullptr;
+
+void step(void*) {
+  if (!gameCanRun()) return;
+  if (web::contextLost()) {
+    web::stopLoop("lost");
+    return;
+  }
+  if (!*gRunning) {
+    web::stopLoop("ended");
+    return;
+  }
+  {
+    InGame inGame;
+    if (gFrame) gFrame(gFrameUser);
+  }
+  if (!*gRunning) web::stopLoop("ended");
+}
+
+}  // namespace
+
+namespace web {
+
+void installInput() {
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  const char* document = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+  emscripten_set_keydown_callback(window, nullptr, EM_TRUE, onKey);
+  emscripten_set_keyup_callback(window, nullptr, EM_TRUE, onKey);
+  emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouseDown);
+  emscripten_set_mousemove_callback(document, nullptr, EM_TRUE, onMouseMove);
+  emscripten_set_wheel_callback(kCanvas, nullptr, EM_TRUE, onWheel);
+  emscripten_set_blur_callback(kCanvas, nullptr, EM_TRUE, onBlur);
+  emscripten_set_blur_callback(window, nullptr, EM_TRUE, onBlur);
+  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+  emscripten_set_pointerlockchange_callback(document, nullptr, EM_TRUE, onPointerLock);
+}
+
+bool loopStopped() { return gStopped; }
+
+void stopLoop(const char* state) {
+  if (gStopped) return;
+  gStopped = true;
+  emscripten_cancel_main_loop();
+  if (gLocked) emscripten_exit_pointerlock();
+  tellPage(state);
+}
+
+}  // namespace web
+
+void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
+
+// The lock itself comes with the next click or key press: browsers refuse it at other times.
+void lockMouse() { gWantLock = true; }
+
+// The browser delivers the events between animation frames, each through its callback.
+void processMessages() {}
+
+void setFrameCallback(void* user, void (*frame)(void* user)) {
+  gFrameUser = user;
+  gFrame = frame;
+}
+
+void runLoop(const bool& running) {
+  gRunning = &running;
+  web::tellPage("running");
+  emscripten_set_main_loop_arg(step, nullptr, 0, EM_FALSE);
+}
+
+}  // namespace platform

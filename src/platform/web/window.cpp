@@ -1,0 +1,66 @@
+// The game's window is the page's canvas, with a WebGL2 context (OpenGL ES 3.0).
+#include <emscripten/emscripten.h>
+#include <emscripten/html5_webgl.h>
+
+#include "platform/fatal.h"
+#include "platform/gles/gles.h"
+#include "platform/web/web.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace web {
+namespace {
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gContext = 0;
+
+// The game does not rebuild its resources: the context is not asked back.
+EM_BOOL onContextLost(int, const void*, void*) {
+  stopLoop("lost");
+  return EM_FALSE;
+}
+
+}  // namespace
+
+void watchContext(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) {
+  gContext = context;
+  emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, onContextLost);
+}
+
+// The loss event may come after a frame has begun: the frame asks first.
+bool contextLost() { return gContext && emscripten_is_webgl_context_lost(gContext); }
+
+}  // namespace web
+
+void setApplicationName(const char*) {}  // the page's title names the game
+void enumerateDisplays() {}
+
+// The canvas has the window's client size, on screen and in pixels; position and mode are the
+// page's business.
+void createWindow(const WindowSettings& settings) {
+  using namespace web;
+  emscripten_set_window_title(settings.title);
+  if (emscripten_set_canvas_element_size(kCanvas, settings.width, settings.height) != EMSCRIPTEN_RESULT_SUCCESS)
+    fatalError("Error: %s", "The page has no canvas for the game");
+  emscripten_set_element_css_size(kCanvas, settings.width, settings.height);
+
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_TRUE;
+  attributes.antialias = EM_FALSE;
+  attributes.premultipliedAlpha = EM_FALSE;
+  attributes.preserveDrawingBuffer = EM_FALSE;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) fatalError("Error: %s", "This browser has no WebGL 2");
+  if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
+    fatalError("Error: %s", "The WebGL 2 context cannot be made current");
+  watchContext(context);
+  installInput();
+  gles::initDevice(settings.width, settings.height);
+}
+
+}  // namespace platform

@@ -1,0 +1,252 @@
+// The browser build's end-to-end cases, one per run: node browser_test.mjs CASE.
+// TAVRELLE_WEB_DIR: the page; TAVRELLE_MISSING_BLACK_DIR: the same page whose pack lacks
+// Data/Textures/black.png; TAVRELLE_NATIVE_RUN_DIR and TAVRELLE_NATIVE_HEADLESS: the desktop
+// build's run directory and headless game, whose start-up lines the page must repeat.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import {
+  withPage, openGame, pageState, canvasPicture, crosshairPixels, countPixels, digitMask, differingCells,
+  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor,
+} from './lib.mjs';
+
+const env = (name) => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
+const here = dirname(fileURLToPath(import.meta.url));
+const gameLines = (lines) => lines.filter((l) => l.type === 'log').map((l) => l.text);
+const countLines = (lines, prefix) => lines.filter((l) => l.type === 'log' && l.text.startsWith(prefix)).length;
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// The start view looks along (cos v sin h, sin v, cos v cos h).
+const kStartHorizontal = -3.8955750465393066, kStartVertical = -0.5;
+function movedAlongView(before, after) {
+  const h = kStartHorizontal, v = kStartVertical;
+  const e = [Math.cos(v) * Math.sin(h), Math.sin(v), Math.cos(v) * Math.cos(h)];
+  const d = after.map((q, i) => q - before[i]);
+  const along = d.reduce((sum, di, i) => sum + di * e[i], 0);
+  const across = Math.hypot(...d.map((di, i) => di - along * e[i]));
+  return { along, across };
+}
+
+// The desktop picture's counter ("You have 6 pizza") and the page's must be the same glyphs.
+function desktopDigit() { return digitMask(decodePng(readFileSync(join(here, '../../docs/kitchen.png')))); }
+
+const cases = {
+  // The console holds the desktop game's start-up lines, in the same order.
+  async startup_lines({ page, url, lines }) {
+    const desktop = execFileSync(env('TAVRELLE_NATIVE_HEADLESS'), {
+      cwd: env('TAVRELLE_NATIVE_RUN_DIR'), env: { ...process.env, TAVRELLE_HEADLESS_FRAMES: '1' }, encoding: 'utf8',
+    }).split('\n').filter((l) => l !== '');
+    check(desktop.length > 20, `the desktop game logged only ${desktop.length} lines`);
+    await openGame(page, url);
+    await sleep(500);
+    const browser = gameLines(lines).slice(0, desktop.length);
+    for (let i = 0; i < desktop.length; ++i)
+      check(browser[i] === desktop[i], `start-up line ${i + 1}: page "${browser[i]}", desktop "${desktop[i]}"`);
+    console.log(`${desktop.length} start-up lines as on the desktop`);
+  },
+
+  // The canvas shows the kitchen, the counter as on the desktop, the crosshair green at the centre.
+  async kitchen_picture({ page, url }) {
+    await openGame(page, url);
+    await sleep(1000);
+    const { picture } = await canvasPicture(page);
+    check(picture.width === 1024 && picture.height === 768, `canvas ${picture.width} x ${picture.height}`);
+    for (const y of [40, 200, 380, 560, 740])
+      for (const x of [30, 260, 512, 760, 990])
+        check(!isClearBlue(picture.rgb(x, y)), `pixel ${x},${y} shows the clear colour`);
+    const colours = new Set();
+    for (let y = 0; y < 768; y += 2) for (let x = 0; x < 1024; x += 2) colours.add(picture.rgb(x, y).join());
+    check(colours.size > 2000, `only ${colours.size} colours: no textured kitchen`);
+    const differing = differingCells(digitMask(picture), desktopDigit());
+    check(differing <= 12, `the counter's digit differs from the desktop picture's in ${differing} pixels`);
+    const green = crosshairPixels(picture, isGreen);
+    check(green >= 60, `only ${green} green crosshair pixels at the centre`);
+    console.log(`${colours.size} colours, digit within ${differing} pixels of the desktop, ${green} green crosshair pixels`);
+  },
+
+  // L logs the start camera exactly.
+  async l_logs_start_camera({ page, url, lines }) {
+    await openGame(page, url);
+    const camera = await logCamera(page, lines);
+    const want = ['Camera pos -5.500000 6.000000 10.000000', 'Camera angle horizontal -3.895575', 'Camera angle vertical -0.500000'];
+    check(camera.lines.join('\n') === want.join('\n'), `key L logged:\n${camera.lines.join('\n')}`);
+  },
+
+  // W held a second moves about two units along the view; one wheel notch moves one.
+  async w_and_wheel_move({ page, url, lines }) {
+    await openGame(page, url);
+    const start = await logCamera(page, lines);
+    // The page's own clock times the press: the test's messages to the browser may lag.
+    await page.evaluate(() => {
+      window.heldW = {};
+      addEventListener('keydown', (e) => { if (e.code === 'KeyW' && !e.repeat) heldW.down = performance.now(); }, true);
+      addEventListener('keyup', (e) => { if (e.code === 'KeyW') heldW.up = performance.now(); }, true);
+    });
+    await page.keyboard.down('KeyW');
+    await waitFor(() => page.evaluate(() => heldW.down !== undefined && performance.now() - heldW.down >= 1000), 'a second of W', 10000);
+    await page.keyboard.up('KeyW');
+    await waitFor(() => page.evaluate(() => heldW.up !== undefined), 'the release of W', 10000);
+    const held = await page.evaluate(() => (heldW.up - heldW.down) / 1000);
+    const frame = await page.evaluate(() => (performance.now() - tavrelle.firstFrameMs) / tavrelle.frames / 1000);
+    await sleep(Math.max(300, 3000 * frame));
+    const walked = await logCamera(page, lines);
+    const w = movedAlongView(start.pos, walked.pos);
+    console.log(`W: ${w.along.toFixed(3)} along the view, ${w.across.toFixed(4)} across, held ${held.toFixed(3)} s, a frame every ${(frame * 1000).toFixed(0)} ms`);
+    // Two units a second, give or take a frame at either end of the press.
+    const slack = 0.1 + 2 * frame;
+    check(w.along / 2 > held - slack && w.along / 2 < held + slack && w.across < 0.01,
+      `W held ${held.toFixed(3)} s moved ${w.along} along, ${w.across} across`);
+
+    const box = await (await page.$('#canvas')).boundingBox();
+    await page.mouse.move(box.x + 512, box.y + 384);
+    await page.mouse.wheel({ deltaY: -100 });  // one notch away from the user
+    await sleep(300);
+    const wheeled = await logCamera(page, lines);
+    const notch = movedAlongView(walked.pos, wheeled.pos);
+    console.log(`wheel: ${notch.along.toFixed(3)} along the view, ${notch.across.toFixed(4)} across`);
+    check(Math.abs(Math.abs(notch.along) - 1) < 0.01 && notch.across < 0.01, `one notch moved ${notch.along} along, ${notch.across} across`);
+  },
+
+  // The first click only takes the pointer; the second places a pizza; R takes it away.
+  async click_places_pizza({ page, url, lines }) {
+    await openGame(page, url);
+    await sleep(500);
+    const start = (await canvasPicture(page)).picture;
+    await clickCanvas(page);
+    await waitFor(() => pointerLocked(page), 'the pointer lock', 5000);
+    await sleep(500);
+    const afterLock = (await canvasPicture(page)).picture;
+    check(countLines(lines, 'Image Data/Textures/pizza.png') === 0, 'the first click placed a pizza');
+    check(differingCells(digitMask(afterLock), digitMask(start)) === 0, 'the counter changed on the first click');
+
+    await clickCanvas(page);
+    await waitFor(() => countLines(lines, 'Image Data/Textures/pizza.png') === 1, 'the pizza line', 5000);
+    await sleep(500);
+    const placed = (await canvasPicture(page)).picture;
+    const red = crosshairPixels(placed, isRed);
+    check(red >= 60, `only ${red} red crosshair pixels over the placed pizza`);
+    const changed = differingCells(digitMask(placed), desktopDigit());
+    check(changed > 12, 'the counter did not change after placing a pizza');
+
+    await pressKey(page, 'KeyR');
+    await sleep(500);
+    const cleared = (await canvasPicture(page)).picture;
+    const back = differingCells(digitMask(cleared), desktopDigit());
+    check(back <= 12, `R left the counter ${back} pixels off the desktop's 6`);
+    check(crosshairPixels(cleared, isGreen) >= 60, 'the crosshair is not green again after R');
+    console.log(`pizza placed (${red} red pixels, digit changed in ${changed} pixels), R took it away`);
+  },
+
+  // T toggles every object; T again within 3 s is refused by all 21 of them.
+  async t_then_t_cools_down({ page, url, lines }) {
+    await openGame(page, url);
+    await pressKey(page, 'KeyT');
+    await sleep(300);
+    check(countLines(lines, 'Cool down') === 0, 'the first T was refused');
+    await pressKey(page, 'KeyT');
+    await waitFor(() => countLines(lines, 'Cool down') >= 21, `21 cool-down lines (${countLines(lines, 'Cool down')} so far)`, 10000);
+    await sleep(500);
+    check(countLines(lines, 'Cool down') === 21, `the second T logged ${countLines(lines, 'Cool down')} lines`);
+  },
+
+  // A pack without black.png: the error on the page and in the console, and no frame.
+  async missing_file_is_reported({ page, url, lines }) {
+    const message = 'Could not open file Data/Textures/black.png.';
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor(async () => (await pageState(page)).state === 'error', 'the error', 30000);
+    await sleep(1000);
+    const errors = lines.filter((l) => l.type === 'error').map((l) => l.text);
+    check(errors.length === 1 && errors[0] === message, `console errors: ${JSON.stringify(errors)}`);
+    const shown = await page.$eval('#error', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown === message, `the page shows "${shown}"`);
+    const state = await pageState(page);
+    check(state.frames === 0, `${state.frames} frames drawn after the error`);
+  },
+
+  // Escape ends the game: the page says so and no frame follows.
+  async escape_ends_the_game({ page, url }) {
+    await openGame(page, url);
+    await clickCanvas(page);
+    await waitFor(() => pointerLocked(page), 'the pointer lock', 5000);
+    await pressKey(page, 'Escape');
+    await waitFor(async () => (await pageState(page)).state === 'ended', 'the ended state', 5000);
+    const frames = (await pageState(page)).frames;
+    await sleep(1000);
+    check((await pageState(page)).frames === frames, 'frames were drawn after Escape');
+    const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown === 'The game has ended. Reload the page to play again.', `the page shows "${shown}"`);
+  },
+
+  // A lost WebGL context stops the loop with a message, and nothing goes wrong after.
+  async context_loss_stops_the_loop({ page, url, lines }) {
+    await openGame(page, url);
+    await sleep(500);
+    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+    await waitFor(async () => (await pageState(page)).state === 'ended', 'the loop to stop', 5000);
+    const frames = (await pageState(page)).frames;
+    await sleep(1500);
+    check((await pageState(page)).frames === frames, 'frames were drawn after the context was lost');
+    const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown.startsWith('The graphics were lost.'), `the page shows "${shown}"`);
+    const bad = lines.filter((l) => ['error', 'warn', 'pageerror'].includes(l.type));
+    check(bad.length === 0, `console: ${JSON.stringify(bad)}`);
+  },
+
+  // A graphics error found at the end of a frame ends the game as on the desktop: one error
+  // line in the console and on the page, then no frame and no input reaches the game.
+  async graphics_error_ends_the_game({ page, url, lines }) {
+    await openGame(page, url);
+    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').bindBuffer(0x1234, null));
+    await waitFor(async () => (await pageState(page)).state === 'error', 'the error', 10000);
+    await sleep(500);
+    const frames = (await pageState(page)).frames;
+    await pressKey(page, 'KeyL');
+    await sleep(1000);
+    check((await pageState(page)).frames === frames, 'frames were drawn after the error');
+    check(countLines(lines, 'Camera pos ') === 0, 'the game still took keys after the error');
+    const errors = lines.filter((l) => l.type === 'error' || l.type === 'pageerror').map((l) => l.text);
+    check(errors.length === 1 && errors[0] === 'Error: GL_INVALID_ENUM', `console errors: ${JSON.stringify(errors)}`);
+    const shown = await page.$eval('#error', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown === 'Error: GL_INVALID_ENUM', `the page shows "${shown}"`);
+  },
+
+  // Ten seconds of play: walking, turning, wheel, clicks and doors log no WebGL error or warning.
+  async ten_seconds_clean({ page, url, lines }) {
+    await openGame(page, url);
+    await clickCanvas(page);
+    const end = Date.now() + 10000;
+    const keys = ['KeyW', 'KeyA', 'KeyS', 'KeyD', 'ArrowLeft', 'Space', 'ControlLeft', 'KeyT'];
+    for (let i = 0; Date.now() < end; ++i) {
+      await pressKey(page, keys[i % keys.length], 150);
+      await page.mouse.move(512 + 30 * Math.sin(i), 384 + 10 * Math.cos(i), { steps: 3 });
+      if (i % 5 === 2) await clickCanvas(page);
+      if (i % 7 === 3) await page.mouse.wheel({ deltaY: i % 2 ? 100 : -100 });
+    }
+    const state = await pageState(page);
+    check(state.state === 'running', `the game is ${state.state}`);
+    const bad = lines.filter((l) => ['error', 'warn', 'warning', 'pageerror'].includes(l.type) || /webgl|GL_/i.test(l.text) && l.type !== 'log');
+    check(bad.length === 0, `console: ${JSON.stringify(bad.slice(0, 5))}`);
+    console.log(`${state.frames} frames in about ten seconds of play, no error or warning`);
+  },
+};
+
+const name = process.argv[2];
+if (!cases[name]) {
+  console.error(`usage: node browser_test.mjs CASE (${Object.keys(cases).join(', ')})`);
+  process.exit(2);
+}
+const root = name === 'missing_file_is_reported' ? env('TAVRELLE_MISSING_BLACK_DIR') : env('TAVRELLE_WEB_DIR');
+try {
+  await withPage(root, (context) => cases[name](context));
+  console.log(`${name}: passed`);
+} catch (error) {
+  console.error(`${name}: FAILED: ${error.message}`);
+  process.exitCode = 1;
+}
