@@ -39,6 +39,9 @@ add_custom_command(OUTPUT ${TAVRELLE_CHANGELOG}
 add_custom_target(package_changelog ALL DEPENDS ${TAVRELLE_CHANGELOG})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${TAVRELLE_CHANGELOG} DESTINATION share/doc/tavrelle)
 
+# What an install needs built, and nothing else (no tests, benchmarks or tools' own checks).
+add_custom_target(installed_files DEPENDS tavrelle game_data icon_files package_changelog)
+
 # The Debian package: cpack -G DEB in the build folder gives tavrelle_<version>_amd64.deb there.
 set(CPACK_PACKAGE_NAME tavrelle)
 set(CPACK_PACKAGE_VENDOR "The Tavrelle developers")
@@ -46,15 +49,18 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kitchen game with pizzas and an ant colony")
 set(CPACK_PACKAGE_DESCRIPTION
-  "A small first-person 3D game: fly a free camera through a furnished kitchen, put pizzas on any
-surface under the crosshair, open and close the fridge, the oven and the microwave, and watch
-500 ants follow a three-dimensional scent grid toward the pizzas.
+  "A small first-person 3D game: fly a free camera through a furnished kitchen,
+put pizzas on any surface under the crosshair, open and close the fridge, the
+oven and the microwave, and watch 500 ants follow a three-dimensional scent
+grid toward the pizzas.
 
 It runs on any OpenGL ES 3.0 driver, Mesa's software renderer included.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tavrelle developers <developers@tavrelle.invalid>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": Debian keeps that section for programs in /usr/games, and the launcher sits in
+# /usr/bin so that every PATH, root's too, finds it.
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libepoxy opens the GL libraries at run time, so dpkg-shlibdeps cannot see them: GLX on X11,
