@@ -40,7 +40,8 @@ add_custom_target(package_changelog ALL DEPENDS ${TAVRELLE_CHANGELOG})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${TAVRELLE_CHANGELOG} DESTINATION share/doc/tavrelle)
 
 # What an install needs built, and nothing else (no tests, benchmarks or tools' own checks).
-add_custom_target(installed_files DEPENDS tavrelle game_data icon_files package_changelog)
+add_custom_target(installed_files)
+add_dependencies(installed_files tavrelle game_data icon_files package_changelog)
 
 # The Debian package: cpack -G DEB in the build folder gives tavrelle_<version>_amd64.deb there.
 set(CPACK_PACKAGE_NAME tavrelle)
