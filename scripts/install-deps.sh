@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the build, the game and the tests need (run as root).
+# Installs every Debian 12 package the build, the game and the tests need (run as root), and the
+# packages named as arguments.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -9,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils libx11-dev imagemagick time
   clang libclang-rt-14-dev
   emscripten nodejs
+  "$@"  # a script's own extra packages
 )
 missing=()
 for p in "${packages[@]}"; do

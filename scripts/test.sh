@@ -46,3 +46,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 scripts/replay-check.sh build build-asan
 
 scripts/fuzz.sh "${TAVRELLE_FUZZ_SECONDS:-30}"
+
+# The Debian package: built from the Release build, its files listed and checked by lintian,
+# desktop-file-validate and appstreamcli.
+scripts/package.sh

@@ -32,11 +32,7 @@ case_first_picture_shows_the_kitchen() {
   start
   sleep 1
   screenshot "$E2E_TMP/shot.png"
-  expect_textured_scene "$E2E_TMP/shot.png"
-  local r g b
-  read -r r g b <<<"$(pixel "$E2E_TMP/shot.png" 60 120)"
-  [ "$r" -gt 130 ] && [ "$g" -gt 120 ] && [ "$b" -gt 90 ] && [ "$r" -ge "$b" ] && [ $((r - b)) -lt 60 ] ||
-    fail "top left is ($r $g $b), not the cream wallpaper"
+  expect_start_picture "$E2E_TMP/shot.png"
   quit_with_escape
 }
 

@@ -176,6 +176,15 @@ expect_textured_scene() {
   [ "$colours" -gt 2000 ] || fail "only $colours colours: no textured kitchen"
 }
 
+# expect_start_picture FILE: the kitchen from the start camera, the cream wallpaper at the top left.
+expect_start_picture() {
+  expect_textured_scene "$1"
+  local r g b
+  read -r r g b <<<"$(pixel "$1" 60 120)"
+  [ "$r" -gt 130 ] && [ "$g" -gt 120 ] && [ "$b" -gt 90 ] && [ "$r" -ge "$b" ] && [ $((r - b)) -lt 60 ] ||
+    fail "top left is ($r $g $b), not the cream wallpaper"
+}
+
 # The last camera position the game logged for key L, as "X Y Z".
 logged_camera_pos() {
   grep '^Camera pos ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f3-5
