@@ -13,7 +13,7 @@
 #include "app/game.h"
 #include "platform/headless/headless.h"
 #include "platform/log.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 
 namespace {
 

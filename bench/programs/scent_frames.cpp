@@ -14,7 +14,7 @@
 #include "app/window_settings.h"
 #include "platform/log.h"
 #include "platform/window.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 
 namespace {
 void quietLog(void*, const char*) {}

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/keys.h"
-#include "scene/pizzas.h"
+#include "app/pizzas.h"
 #include "support/game_fixture.h"
 
 namespace {
