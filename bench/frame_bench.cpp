@@ -1,7 +1,6 @@
 // CPU work of one whole frame on the headless back-end: kitchen, 500 ants, six pizzas, HUD.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,37 +8,15 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "bench_game.h"
+#include "platform/log.h"
 #include "app/game.h"
 #include "platform/headless/headless.h"
-#include "platform/log.h"
-#include "app/pizzas.h"
 
 namespace {
 
-void quietLog(void*, const char*) {}
-
-// The calling thread's CPU time: the frame's own work, whatever else the machine runs.
-double threadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
-std::unique_ptr<Game> startFullGame() {
-  platform::setLogSink(&quietLog, nullptr);
-  platform::headless::setCounter(1'000'000'000'000ull);
-  auto game = std::make_unique<Game>();
-  initGame(*game);
-  startClock(*game);
-  // Six pizzas on the floor in the ants' start area and around it.
-  const Vec3 spots[6] = {{0, -1, 2}, {1.5f, -1, 3}, {-1.5f, -1, 3}, {0, -1, 4.5f}, {2.5f, -1, 1.5f}, {-2.5f, -1, 1.5f}};
-  for (const Vec3& spot : spots)
-    placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
-  return game;
-}
-
 void BM_Frame(benchmark::State& state) {
-  std::unique_ptr<Game> game = startFullGame();
+  std::unique_ptr<Game> game = startBenchGame(kSixFloorPizzas);
   constexpr int kFrames = 10000;
   std::vector<double> milliseconds, cpuMilliseconds;
   milliseconds.reserve(kFrames);

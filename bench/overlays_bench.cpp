@@ -4,42 +4,21 @@
 // the machine's load falls on both alike.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "alloc_counter.h"
+#include "bench_game.h"
+#include "platform/log.h"
 #include "app/game.h"
 #include "platform/headless/headless.h"
-#include "platform/log.h"
-#include "app/pizzas.h"
 
 namespace {
 
-void quietLog(void*, const char*) {}
-
-double threadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
-double median(std::vector<double>& values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void BM_OverlaysCost(benchmark::State& state) {
-  platform::setLogSink(&quietLog, nullptr);
-  platform::headless::setCounter(1'000'000'000'000ull);
-  auto game = std::make_unique<Game>();
-  initGame(*game);
-  startClock(*game);
-  const Vec3 spots[6] = {{0, -1, 2}, {1.5f, -1, 3}, {-1.5f, -1, 3}, {0, -1, 4.5f}, {2.5f, -1, 1.5f}, {-2.5f, -1, 1.5f}};
-  for (const Vec3& spot : spots)
-    placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
+  std::unique_ptr<Game> game = startBenchGame(kSixFloorPizzas);
   // Past the hint (11 s of game time), and every panel drawn once so that the recorder's vectors
   // have their size.
   for (int i = 0; i < 720; ++i) {

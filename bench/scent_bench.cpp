@@ -3,45 +3,23 @@
 // the load of a shared machine falls on all three alike; the figures are the medians per mode.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "alloc_counter.h"
+#include "bench_game.h"
+#include "platform/log.h"
 #include "app/game.h"
 #include "platform/headless/headless.h"
-#include "platform/log.h"
-#include "app/pizzas.h"
 
 namespace {
-
-void quietLog(void*, const char*) {}
-
-double threadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
-double median(std::vector<double>& values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Six pizzas whose blocks of 11^3 cells do not overlap, inside the cells the cloud looks at: with
 // the ants' trails more than the cloud's 8,000 cells are above 0.5, so it draws its full count.
 std::unique_ptr<Game> startGameWithSixBlocks() {
-  platform::setLogSink(&quietLog, nullptr);
-  platform::headless::setCounter(1'000'000'000'000ull);
-  auto game = std::make_unique<Game>();
-  initGame(*game);
-  startClock(*game);
-  const Vec3 spots[6] = {{-8, -2, -2}, {3, -2, -2}, {-8, -2, 9}, {3, -2, 9}, {-8, 9, -2}, {3, 9, 9}};
-  for (const Vec3& spot : spots)
-    placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
-  return game;
+  return startBenchGame({{-8, -2, -2}, {3, -2, -2}, {-8, -2, 9}, {3, -2, 9}, {-8, 9, -2}, {3, 9, 9}});
 }
 
 void BM_ScentViewFrame(benchmark::State& state) {

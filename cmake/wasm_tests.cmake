@@ -49,12 +49,13 @@ set(WASM_NODE_LINK_OPTIONS -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTI
     -sALLOW_MEMORY_GROWTH=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
 
 file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
-list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX ".*/e2e/.*")
+list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|web)/")
 file(GLOB_RECURSE WASM_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 
-add_executable(tavrelle_wasm_tests ${WASM_TEST_SOURCES} ${WASM_TEST_SUPPORT})
+# tests/main.cpp: every test starts from a clean headless back-end, as natively.
+add_executable(tavrelle_wasm_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${WASM_TEST_SOURCES} ${WASM_TEST_SUPPORT})
 target_include_directories(tavrelle_wasm_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_game platform_headless gtest gtest_main)
+target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_game platform_headless gtest)
 target_compile_options(tavrelle_wasm_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/wasm/no_death_tests.h)
 target_link_options(tavrelle_wasm_tests PRIVATE ${WASM_NODE_LINK_OPTIONS})
 set_target_properties(tavrelle_wasm_tests PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
