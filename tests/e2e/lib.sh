@@ -101,6 +101,32 @@ grab() {
   /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
 }
 
+# until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds (the
+# frame that shows an action can come a few hundred milliseconds later on a loaded machine). The
+# message is expanded at the failure, so it can describe the last picture.
+until_shot() {
+  for _ in $(seq 25); do
+    grab "$1"
+    eval "$2" && return 0
+    sleep 0.2
+  done
+  fail "$(eval "echo \"$3\"")"
+}
+
+# start_and_wait_for_counter: Xvfb, the game and its window, then screenshots until the first
+# frames after the loading show the counter text.
+start_and_wait_for_counter() {
+  start_xvfb
+  start_game
+  wait_window
+  for _ in $(seq 50); do
+    grab "$E2E_TMP/first.ppm"
+    [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ] && return 0
+    sleep 0.2
+  done
+  fail "the first frame never showed the counter text"
+}
+
 # region_diff A B GEOMETRY: how many pixels of the region differ by more than 5 % in a channel.
 region_diff() {
   /usr/bin/convert "$1" "$2" -crop "$3" +repage -compose difference -composite -separate \

@@ -50,18 +50,6 @@ wait_lines() {
   fail "expected $2 log lines matching '$1', found $(count_lines "$1")"
 }
 
-# until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds (the
-# frame that shows an action can come a few hundred milliseconds later on a loaded machine). The
-# message is expanded at the failure, so it can describe the last picture.
-until_shot() {
-  for _ in $(seq 25); do
-    grab "$1"
-    eval "$2" && return 0
-    sleep 0.2
-  done
-  fail "$(eval "echo \"$3\"")"
-}
-
 # click_to_place: a left click that must place a pizza: its collider line appears (reading the
 # pizza's files can take seconds on a loaded machine).
 click_to_place() {
@@ -75,18 +63,7 @@ click_to_place() {
   fail "a left click placed no pizza within 10 s"
 }
 
-start() {
-  start_xvfb
-  start_game
-  wait_window
-  # The first frames follow the loading: wait for the counter text to appear.
-  for _ in $(seq 50); do
-    grab "$E2E_TMP/first.ppm"
-    [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ] && return 0
-    sleep 0.2
-  done
-  fail "the first frame never showed the counter text"
-}
+start() { start_and_wait_for_counter; }
 
 tap() {  # KEY SECONDS
   xdotool keydown "$1"

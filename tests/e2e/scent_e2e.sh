@@ -2,29 +2,7 @@
 # End-to-end cases of the scent view (F2) in the real game under Xvfb. Usage: scent_e2e.sh CASE.
 source "$(dirname "$0")/lib.sh"
 
-# grab FILE: the window as a PPM (the PNG encoder of `import` takes seconds per picture).
-grab() {
-  /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
-}
-
-# until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds; the
-# frame that shows a key's effect can come a few hundred milliseconds later on a loaded machine.
-until_shot() {
-  for _ in $(seq 25); do
-    grab "$1"
-    eval "$2" && return 0
-    sleep 0.2
-  done
-  fail "$(eval "echo \"$3\"")"
-}
-
-start() {
-  start_xvfb
-  start_game
-  wait_window
-  until_shot "$E2E_TMP/first.ppm" '[ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ]' \
-    "the first frame never showed the counter text"
-}
+start() { start_and_wait_for_counter; }
 
 # A pizza under the start crosshair raises a block of red scent; its collider line says it is in.
 place_pizza() {
