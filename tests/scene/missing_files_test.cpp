@@ -44,15 +44,16 @@ TEST(MissingFiles, EachRequiredFileIsReportedAndEndsTheGame) {
   const ProgramRun whole = runGame(copy);
   ASSERT_EQ(whole.exitCode, 0) << whole.errors;
 
-  const std::set<std::string> readOnClick = {"Data/Meshes/pizza.obj", "Data/Meshes/pizza_collider.obj",
-                                             "Data/Textures/pizza.png"};
+  // Read when the player asks: the pizza's files on a click, the scent cloud's program on F2.
+  const std::set<std::string> readOnDemand = {"Data/Meshes/pizza.obj", "Data/Meshes/pizza_collider.obj",
+                                              "Data/Textures/pizza.png", "scent-cloud.vert", "scent-cloud.frag"};
   const fs::path aside = scratch / "aside";
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
     fs::rename(copy / file, aside);
     const ProgramRun run = runGame(copy);
     fs::rename(aside, copy / file);
-    if (readOnClick.count(file.string())) {
+    if (readOnDemand.count(file.string())) {
       EXPECT_EQ(run.exitCode, 0);
       EXPECT_EQ(run.errors, "");
     } else {
