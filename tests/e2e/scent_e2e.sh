@@ -49,8 +49,10 @@ case_f2_cycles_map_cloud_off() {
   [ "$edge" -ge 150 ] || fail "only $edge pixels of the panel's left border"
   [ "$(cloud_red "$E2E_TMP/map.ppm")" -le $((red_off + 20)) ] || fail "the map changed the 3D view"
 
+  # The block's red shrinks as the ants arrive (a trail wears a pizza cell down to 1), so the
+  # count asks for a clear change, not a full block.
   xdotool key F2
-  until_shot "$E2E_TMP/cloud.ppm" '[ "$(cloud_red "$E2E_TMP/cloud.ppm")" -ge $((red_off + 600)) ]' \
+  until_shot "$E2E_TMP/cloud.ppm" '[ "$(cloud_red "$E2E_TMP/cloud.ppm")" -ge $((red_off + 300)) ]' \
     "the cloud added only \$((\$(cloud_red \$E2E_TMP/cloud.ppm) - red_off)) red pixels to the 3D view"
   [ "$(map_blue "$E2E_TMP/cloud.ppm")" -lt 10 ] || fail "the map still shows with the cloud"
 
