@@ -85,29 +85,28 @@ case_f3_shows_the_statistics() {
 
 # The ants walk between two pictures a second apart; paused, the two are the same, and "Paused"
 # stands under the counter. P again lets them walk on.
+# changed_in_a_second NAME: pixels of the view above the hint that change in one second.
+changed_in_a_second() {
+  grab "$E2E_TMP/$1-a.ppm"
+  sleep 1
+  grab "$E2E_TMP/$1-b.ppm"
+  region_diff "$E2E_TMP/$1-a.ppm" "$E2E_TMP/$1-b.ppm" "$ABOVE_HINT"
+}
+
 case_p_stops_the_ants() {
   start
   sleep 0.5
-  grab "$E2E_TMP/walk1.ppm"
-  sleep 1
-  grab "$E2E_TMP/walk2.ppm"
-  local moved
-  moved=$(region_diff "$E2E_TMP/walk1.ppm" "$E2E_TMP/walk2.ppm" "$ABOVE_HINT")
+  local moved still
+  moved=$(changed_in_a_second walk)
   [ "$moved" -ge 100 ] || fail "the ants did not move before P ($moved pixels changed)"
   xdotool key p
   until_share "$E2E_TMP/paused.ppm" "$PAUSED_LINE" "$DARK" 8 100 "no \"Paused\" under the counter"
   sleep 0.5
-  grab "$E2E_TMP/still1.ppm"
-  sleep 1
-  grab "$E2E_TMP/still2.ppm"
-  local still
-  still=$(region_diff "$E2E_TMP/still1.ppm" "$E2E_TMP/still2.ppm" "$ABOVE_HINT")
+  still=$(changed_in_a_second still)
   [ "$still" -eq 0 ] || fail "$still pixels changed in a second while paused"
   xdotool key p
   until_share "$E2E_TMP/resumed.ppm" "$PAUSED_LINE" "$DARK" 0 2 "\"Paused\" stayed after P again"
-  sleep 1
-  grab "$E2E_TMP/walk3.ppm"
-  moved=$(region_diff "$E2E_TMP/resumed.ppm" "$E2E_TMP/walk3.ppm" "$ABOVE_HINT")
+  moved=$(changed_in_a_second resumed)
   [ "$moved" -ge 100 ] || fail "the ants did not walk on after P again ($moved pixels changed)"
   quit_with_escape
 }
