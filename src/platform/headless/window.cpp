@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "platform/common/frame_callback.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 
@@ -52,19 +53,9 @@ void processMessages() {
   }
 }
 
-namespace {
-void* gFrameUser = nullptr;
-void (*gFrame)(void*) = nullptr;
-}  // namespace
-
-void setFrameCallback(void* user, void (*frame)(void* user)) {
-  gFrameUser = user;
-  gFrame = frame;
-}
-
 void runLoop(const bool& running) {
   do {
-    if (gFrame) gFrame(gFrameUser);
+    frame_callback::run();
     processMessages();
   } while (running);
 }

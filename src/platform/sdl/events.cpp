@@ -1,4 +1,5 @@
 // The message step: SDL's events become the game's input callbacks.
+#include "platform/common/frame_callback.h"
 #include "platform/sdl/sdl.h"
 #include "platform/window.h"
 
@@ -76,19 +77,9 @@ void processMessages() {
   while (SDL_PollEvent(&event)) dispatch(event);
 }
 
-namespace {
-void* gFrameUser = nullptr;
-void (*gFrame)(void*) = nullptr;
-}  // namespace
-
-void setFrameCallback(void* user, void (*frame)(void* user)) {
-  gFrameUser = user;
-  gFrame = frame;
-}
-
 void runLoop(const bool& running) {
   do {
-    if (gFrame) gFrame(gFrameUser);
+    frame_callback::run();
     processMessages();
   } while (running);
 }

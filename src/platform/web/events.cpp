@@ -2,6 +2,7 @@
 // drive the loop.
 #include <emscripten/emscripten.h>
 
+#include "platform/common/frame_callback.h"
 #include "platform/web/web.h"
 #include "platform/window.h"
 
@@ -102,8 +103,6 @@ EM_BOOL onPointerLock(int, const EmscriptenPointerlockChangeEvent* event, void*)
 // The loop: one frame per animation frame while `running` holds; cancelled after the frame in
 // which it became false, so no frame follows the one that ended the game.
 const bool* gRunning = nullptr;
-void* gFrameUser = nullptr;
-void (*gFrame)(void*) = nullptr;
 
 void step(void*) {
   if (!gameCanRun()) return;
@@ -117,7 +116,7 @@ void step(void*) {
   }
   {
     InGame inGame;
-    if (gFrame) gFrame(gFrameUser);
+    frame_callback::run();
   }
   if (!*gRunning) web::stopLoop("ended");
 }
@@ -159,11 +158,6 @@ void lockMouse() { gWantLock = true; }
 
 // The browser delivers the events between animation frames, each through its callback.
 void processMessages() {}
-
-void setFrameCallback(void* user, void (*frame)(void* user)) {
-  gFrameUser = user;
-  gFrame = frame;
-}
 
 void runLoop(const bool& running) {
   gRunning = &running;
