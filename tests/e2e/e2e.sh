@@ -250,7 +250,10 @@ case_mouse_and_wheel() {
     read -r dx dy grows <<<"$row"
     local h0 v0 h1 v1
     read -r h0 v0 < <(logged_angles)
-    for _ in $(seq 10); do xdotool mousemove_relative -- "$dx" "$dy"; sleep 0.01; done
+    # One xdotool for all ten moves: starting a process per move can take longer than 1/30 s.
+    local steps=()
+    for _ in $(seq 10); do steps+=(mousemove_relative -- "$dx" "$dy" sleep 0.01); done
+    xdotool "${steps[@]}"
     sleep 0.1
     log_camera
     read -r h1 v1 < <(logged_angles)

@@ -224,7 +224,9 @@ case_t_toggles_every_door() {
 }
 
 # The right button acts on the door under the crosshair: open, refused within 3 s, closed after.
-# Ants walk through the pictures, so each state is judged by which earlier picture it is nearer.
+# Ants walk through the pictures, so each state is judged by which earlier picture it is nearer:
+# at most half as far from the one than from the other (ants crowding the oven for a second
+# change a third as many pixels as the door).
 case_right_button_opens_and_closes_the_door() {
   start
   # From the start camera, moving right brings the crosshair onto the oven door.
@@ -255,7 +257,7 @@ case_right_button_opens_and_closes_the_door() {
   to_open=$(region_diff "$E2E_TMP/open.ppm" "$E2E_TMP/refused.ppm" "$door")
   to_closed=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/refused.ppm" "$door")
   echo "after the refused click: $to_open pixels differ from the open picture, $to_closed from the closed one"
-  [ $((3 * to_open)) -lt "$to_closed" ] || fail "the refused click changed the door"
+  [ $((2 * to_open)) -lt "$to_closed" ] || fail "the refused click changed the door"
 
   # Past the cool-down the same button closes it again.
   sleep "$(awk -v t0="$t0" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + 3.5 - now; print (w > 0 ? w : 0) }')"
@@ -266,7 +268,7 @@ case_right_button_opens_and_closes_the_door() {
   to_open=$(region_diff "$E2E_TMP/open.ppm" "$E2E_TMP/closed_again.ppm" "$door")
   to_closed=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/closed_again.ppm" "$door")
   echo "closed again: $to_closed pixels differ from the first closed picture, $to_open from the open one"
-  [ $((3 * to_closed)) -lt "$to_open" ] || fail "the click after 3 s did not close the door"
+  [ $((2 * to_closed)) -lt "$to_open" ] || fail "the click after 3 s did not close the door"
   quit_with_escape
 }
 
