@@ -83,8 +83,6 @@ case_f3_shows_the_statistics() {
   quit_with_escape
 }
 
-# The ants walk between two pictures a second apart; paused, the two are the same, and "Paused"
-# stands under the counter. P again lets them walk on.
 # changed_in_a_second NAME: pixels of the view above the hint that change in one second.
 changed_in_a_second() {
   grab "$E2E_TMP/$1-a.ppm"
@@ -93,6 +91,8 @@ changed_in_a_second() {
   region_diff "$E2E_TMP/$1-a.ppm" "$E2E_TMP/$1-b.ppm" "$ABOVE_HINT"
 }
 
+# The ants walk between two pictures a second apart; paused, the two are the same, and "Paused"
+# stands under the counter. P again lets them walk on.
 case_p_stops_the_ants() {
   start
   sleep 0.5
