@@ -52,8 +52,12 @@ struct Game {
   RenderPipelines render;
   platform::Random random;
 
+  // The painter and the game's fonts, made by createHud; the text of the HUD and the overlays
+  // is drawn with these three.
   platform::Painter* hudPainter = nullptr;
-  platform::Font* hudFont = nullptr;
+  platform::Font* hudFont = nullptr;    // 24: the pizza counter, the hint, "Paused", the help's rows
+  platform::Font* smallFont = nullptr;  // 14: the statistics, the help's last line, the map's labels
+  platform::Font* titleFont = nullptr;  // 34: the help's title
   Overlays overlays;
   ScentView scentView;  // F2
 };

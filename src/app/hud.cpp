@@ -26,7 +26,9 @@ void createHud(Game& game) {
   const platform::FontStyle plain;
   for (float size : {14.0f, 24.0f, 34.0f, 44.0f}) {
     platform::Font* font = platform::loadFont("Data/Fonts/arial", plain, size);
+    if (size == 14.0f) game.smallFont = font;
     if (size == 24.0f) game.hudFont = font;
+    if (size == 34.0f) game.titleFont = font;
   }
 }
 

@@ -4,7 +4,8 @@
 struct Game;
 struct WorldObject;
 
-// The painter and the four fonts; the size-24 font becomes the HUD font.
+// The painter and the four fonts; the size-24 font becomes the HUD font, 14 and 34 the overlays'
+// small and title fonts.
 void createHud(Game& game);
 
 // What the centre ray found: nothing white, a pizza red, something without a door green, an

@@ -26,5 +26,4 @@ void initGame(Game& game) {
   setMeshTextureSampling(game.render.mesh.tex);
   game.cameraProjection = buildCameraProjection();
   createHud(game);
-  createOverlays(game);
 }

@@ -25,6 +25,7 @@ constexpr uint32_t kSlow = 0xFFE8A838;   // within two
 constexpr uint32_t kLate = 0xFFE0504A;   // beyond
 constexpr uint32_t kRefreshLine = 0xC0FFFFFF;
 
+// One refresh of a 60 Hz display, the rate the game is paced to: a frame within it was on time.
 constexpr float kRefreshMs = 16.7f;
 
 constexpr const char* kHint = "F1 controls";
@@ -82,17 +83,6 @@ int helpX(const Overlays& o, bool mapShown) {
 // ---- Hint: its panel reaches this far around the text ----
 constexpr int kHintPadX = 6, kHintPadY = 2, kHintHeight = 28;
 
-float textWidth(const platform::Font* font, const char* text) {
-  float width = 0;
-  if (!font) return width;
-  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
-    const int index = *c - platform::Font::kFirstCode;
-    if (index >= 0 && index < platform::Font::kGlyphCount && font->glyphs[index].x0 >= 0)
-      width += font->glyphs[index].xadvance;
-  }
-  return width;
-}
-
 void panel(platform::Painter& painter, float x, float y, float width, float height) {
   painter.setColor(kPanel);
   painter.fillRect(x, y, width, height);
@@ -125,7 +115,7 @@ void refreshStatisticsText(Game& game) {
   if (o.valuesTime >= 0 && game.gameTime - o.valuesTime < kStatisticsTextSeconds && game.gameTime >= o.valuesTime) return;
   o.valuesTime = game.gameTime;
   formatStatistics(statisticsFigures(game, platform::frameStatistics()), o.values);
-  for (int row = 0; row < Overlays::kRows; ++row) o.valueWidths[row] = textWidth(o.smallFont, o.values[row]);
+  for (int row = 0; row < Overlays::kRows; ++row) o.valueWidths[row] = platform::textWidth(*game.smallFont, o.values[row]);
 }
 
 void statisticsText(Game& game, platform::Painter& painter, float x, float y) {
@@ -188,12 +178,6 @@ void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][O
   std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
 }
 
-void createOverlays(Game& game) {
-  const platform::FontStyle plain;
-  game.overlays.smallFont = platform::loadFont("Data/Fonts/arial", plain, 14);
-  game.overlays.titleFont = platform::loadFont("Data/Fonts/arial", plain, 34);
-}
-
 void drawOverlays(Game& game) {
   Overlays& o = game.overlays;
   const bool mapShown = game.scentView.mode == ScentMode::Map;
@@ -209,7 +193,7 @@ void drawOverlays(Game& game) {
     painter.setOpacity(hint);
     painter.setColor(kPanel);
     painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
-                     textWidth(game.hudFont, kHint) + 2 * kHintPadX, kHintHeight);
+                     platform::textWidth(*game.hudFont, kHint) + 2 * kHintPadX, kHintHeight);
     painter.setOpacity(1.0f);
   }
   const float helpLeft = helpX(o, mapShown);
@@ -222,11 +206,11 @@ void drawOverlays(Game& game) {
   // Small text
   if (o.statistics) {
     refreshStatisticsText(game);
-    painter.setFont(o.smallFont);
+    painter.setFont(game.smallFont);
     statisticsText(game, painter, statsX, statsY);
   }
   if (o.help) {
-    painter.setFont(o.smallFont);
+    painter.setFont(game.smallFont);
     painter.setFontColor(kLabel);
     painter.drawString("Press F1 again to close", helpLeft + kHelpKeysX, kHelpY + kHelpHeight - 28);
   }
@@ -251,7 +235,7 @@ void drawOverlays(Game& game) {
       painter.setFontColor(kValue);
       painter.drawString(kControls[i].action, helpLeft + kHelpActionsX, y);
     }
-    painter.setFont(o.titleFont);
+    painter.setFont(game.titleFont);
     painter.setFontColor(kValue);
     painter.drawString("Controls", helpLeft + kHelpKeysX, kHelpY + 12);
   }

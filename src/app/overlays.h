@@ -8,7 +8,6 @@ struct Game;
 
 namespace platform {
 class FrameStatistics;
-struct Font;
 }  // namespace platform
 
 // The game's own CPU time in one frame, by part, in milliseconds of the platform counter.
@@ -42,8 +41,6 @@ struct Overlays {
   char values[kRows][kValueBytes] = {};
   float valueWidths[kRows] = {};
   double valuesTime = -1.0;  // gameTime of the last refresh
-  platform::Font* smallFont = nullptr;
-  platform::Font* titleFont = nullptr;
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint "F1 controls" shows this long, then fades
@@ -58,6 +55,4 @@ StatisticsFigures statisticsFigures(const Game& game, const platform::FrameStati
 extern const char* const kStatisticsLabels[Overlays::kRows];
 void formatStatistics(const StatisticsFigures& figures, char values[Overlays::kRows][Overlays::kValueBytes]);
 
-// Loads (from the fonts' cache) what the overlays draw with; after createHud.
-void createOverlays(Game& game);
 void drawOverlays(Game& game);

@@ -1,11 +1,12 @@
-// The scent cloud: the cells above the start noise as small translucent cubes in the 3D view,
-// in the map's colours, the strongest first, in one instanced draw with a program of its own.
+// The scent cloud's choice of cells, its instances and its draw.
+#include "app/scent_cloud.h"
+
 #include <algorithm>
 
 #include "app/game.h"
-#include "app/scent_view.h"
-#include "platform/fatal.h"
-#include "platform/files.h"
+#include "app/scent_color.h"
+#include "colony/scent_field.h"
+#include "render/pipelines.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ float keepStrongest(std::vector<CloudCell>& cells, int keep) {
   const float weakest = cells[keep - 1].value;
   cells.resize(keep);
   return weakest;
-}
-
-platform::Shader* loadShader(std::vector<uint8_t>& bytes, const char* path, platform::ShaderKind kind) {
-  if (!platform::readWholeFile(path, bytes)) platform::fatalCouldNotOpen(path);
-  return platform::createShader(bytes, kind, path);
 }
 
 // The three faces of a cube of half size kCloudCubeHalf on its +x, +y and +z sides, each with
@@ -60,37 +56,27 @@ void fillCube(platform::VertexBuffer& vertices, platform::IndexBuffer& indices) 
   indices.unlock();
 }
 
-ScentCloud* createScentCloud(const Scene& scene) {
-  ScentCloud* cloud = new ScentCloud;
+}  // namespace
+
+ScentCloud::ScentCloud(const Scene& scene)
+    : cube(std::make_unique<platform::VertexBuffer>(4 * kCloudCubeFaces, makeCloudCubeStructure())),
+      cubeIndices(std::make_unique<platform::IndexBuffer>(6 * kCloudCubeFaces)),
+      instances(std::make_unique<platform::VertexBuffer>(kMaxCloudCells, makeCloudInstanceStructure(), true)) {
+  // Room for seven times the cap beyond the kept cells: the scan partitions down to the
+  // strongest only when the scratch is full, so that work stays a small part of one pass over
+  // the cells, and the half megabyte is made once.
+  cells.reserve(8 * kMaxCloudCells);
+  fillCube(*cube, *cubeIndices);
   const CellBox room = roomCells(scene);
+  if (room.empty()) return;  // no room, nothing to look at
   auto grow = [](int low, int high, int& outLow, int& outHigh) {
     outLow = std::max(0, low - kCloudReach);
     outHigh = std::min(ScentField::kSize - 1, high + kCloudReach);
   };
-  grow(room.x0, room.x1, cloud->scan.x0, cloud->scan.x1);
-  grow(room.y0, room.y1, cloud->scan.y0, cloud->scan.y1);
-  grow(room.z0, room.z1, cloud->scan.z0, cloud->scan.z1);
-  cloud->cells.reserve(8 * kMaxCloudCells);
-  platform::Pipeline* pipeline = new platform::Pipeline;
-  pipeline->vertexShader = loadShader(cloud->shaderBytes[0], "scent-cloud.vert", platform::ShaderKind::Vertex);
-  pipeline->fragmentShader = loadShader(cloud->shaderBytes[1], "scent-cloud.frag", platform::ShaderKind::Fragment);
-  pipeline->inputLayout[0].add("pos", platform::VertexData::Float3);
-  pipeline->inputLayout[0].add("shade", platform::VertexData::Float1);
-  pipeline->inputLayout[1].add("centre", platform::VertexData::Float3);
-  pipeline->inputLayout[1].add("tint", platform::VertexData::Float4);
-  pipeline->inputLayoutCount = 2;
-  pipeline->compile();
-  cloud->pipeline = pipeline;
-  cloud->P = platform::getConstantLocation(*pipeline, "P");
-  cloud->V = platform::getConstantLocation(*pipeline, "V");
-  cloud->cube = new platform::VertexBuffer(4 * kCloudCubeFaces, pipeline->inputLayout[0]);
-  cloud->cubeIndices = new platform::IndexBuffer(6 * kCloudCubeFaces);
-  fillCube(*cloud->cube, *cloud->cubeIndices);
-  cloud->instances = new platform::VertexBuffer(kMaxCloudCells, pipeline->inputLayout[1], true);
-  return cloud;
+  grow(room.x0, room.x1, scan.x0, scan.x1);
+  grow(room.y0, room.y1, scan.y0, scan.y1);
+  grow(room.z0, room.z1, scan.z0, scan.z1);
 }
-
-}  // namespace
 
 int selectCloudCells(const ScentField& field, const CellBox& box, std::vector<CloudCell>& cells, int maxCells) {
   cells.clear();
@@ -100,7 +86,7 @@ int selectCloudCells(const ScentField& field, const CellBox& box, std::vector<Cl
   float floor = kCloudThreshold;  // a cell must be above it to count
   for (int z = box.z0; z <= box.z1; ++z) {
     for (int y = box.y0; y <= box.y1; ++y) {
-      const int row = (z * ScentField::kSize + y) * ScentField::kSize;
+      const int row = ScentField::storageIndex(0, y, z);
       for (int x = box.x0; x <= box.x1; ++x) {
         const float value = values[row + x];
         if (!(value > floor)) continue;
@@ -118,14 +104,12 @@ int selectCloudCells(const ScentField& field, const CellBox& box, std::vector<Cl
 }
 
 void writeCloudInstances(const CloudCell* cells, int count, float* out) {
-  constexpr int kSize = ScentField::kSize;
   for (int i = 0; i < count; ++i) {
-    const int index = cells[i].index;
-    const int x = index % kSize, y = index / kSize % kSize, z = index / (kSize * kSize);
+    const Vec3 centre = ScentField::centreOf(ScentField::cellAt(cells[i].index));
     const ScentRgb rgb = scentColor(cells[i].value);
     const float instance[kCloudInstanceFloats] = {
-        static_cast<float>(x - 50), static_cast<float>(y - 50), static_cast<float>(z - 50),
-        rgb.r / 255.0f,             rgb.g / 255.0f,             rgb.b / 255.0f,
+        centre.x,       centre.y,       centre.z,
+        rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f,
         kCloudAlpha};
     std::copy(std::begin(instance), std::end(instance), out + i * kCloudInstanceFloats);
   }
@@ -134,7 +118,10 @@ void writeCloudInstances(const CloudCell* cells, int count, float* out) {
 void drawScentCloud(Game& game) {
   ScentView& view = game.scentView;
   if (view.mode != ScentMode::Cloud) return;
-  if (!view.cloud) view.cloud = createScentCloud(game.scene);
+  if (!view.cloud) {
+    createCloudPipeline(game.render);
+    view.cloud = std::make_unique<ScentCloud>(game.scene);
+  }
   ScentCloud& cloud = *view.cloud;
   if (cloud.framesToRefresh-- == 0) {
     cloud.framesToRefresh = kCloudRefreshFrames - 1;
@@ -144,10 +131,11 @@ void drawScentCloud(Game& game) {
   }
   if (cloud.count == 0) return;
 
-  platform::setPipeline(cloud.pipeline);
-  platform::setMatrix(cloud.P, game.cameraProjection.m);
-  platform::setMatrix(cloud.V, game.viewMatrix.m);
-  platform::VertexBuffer* buffers[2] = {cloud.cube, cloud.instances};
+  const CloudPipeline& pipeline = game.render.cloud;
+  platform::setPipeline(pipeline.pipeline);
+  platform::setMatrix(pipeline.P, game.cameraProjection.m);
+  platform::setMatrix(pipeline.V, game.viewMatrix.m);
+  platform::VertexBuffer* buffers[2] = {cloud.cube.get(), cloud.instances.get()};
   platform::setVertexBuffers(buffers, 2);
   platform::setIndexBuffer(*cloud.cubeIndices);
   platform::drawIndexedVerticesInstanced(cloud.count);

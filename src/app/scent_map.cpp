@@ -1,14 +1,14 @@
-// The scent map: the room seen from above in the top-right corner, one square per cell column
-// in the colour of its strongest scent, the ants as dots, the pizzas as rings and the camera as
-// an arrow. The squares, dots and rings are painted into one texture that is updated in place
-// every frame; the panel, the arrow, the legend and the scale go through the painter.
+// The scent map's squares, dots and rings are painted into one texture, updated in place every
+// kMapRefreshFrames frames; the panel, the arrow, the legend and the scale go through the painter.
+#include "app/scent_map.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "app/game.h"
 #include "app/overlay_layout.h"
-#include "app/scent_view.h"
+#include "app/scent_color.h"
 #include "platform/font.h"
 #include "platform/painter.h"
 #include "scene/world_object.h"
@@ -92,7 +92,7 @@ void drawRing(uint8_t* pixels, const Clip& clip, int centreX, int centreY) {
   }
 }
 
-platform::Texture* makeLegend() {
+std::unique_ptr<platform::Texture> makeLegend() {
   std::vector<uint8_t> pixels(kLegendWidth * kLegendHeight * 4);
   for (int x = 0; x < kLegendWidth; ++x) {
     float value;
@@ -106,35 +106,11 @@ platform::Texture* makeLegend() {
     const ScentRgb rgb = scentColor(value);
     for (int y = 0; y < kLegendHeight; ++y) putPixel(&pixels[(y * kLegendWidth + x) * 4], rgb);
   }
-  return new platform::Texture(kLegendWidth, kLegendHeight, platform::TextureFormat::RGBA8, pixels.data());
-}
-
-ScentMap* createScentMap(const Scene& scene) {
-  ScentMap* map = new ScentMap;
-  map->room = roomCells(scene);
-  const int columns = map->room.x1 - map->room.x0 + 1, rows = map->room.z1 - map->room.z0 + 1;
-  map->cellPixels = std::max(1, std::min(kSize / columns, kSize / rows));
-  map->originX = (kSize - columns * map->cellPixels) / 2;
-  map->originY = (kSize - rows * map->cellPixels) / 2;
-  map->pixels.resize(kSize * kSize * 4);
-  for (int i = 0; i < kSize * kSize; ++i) std::memcpy(&map->pixels[i * 4], kMargin, 4);
-  map->texture = new platform::Texture(kSize, kSize, platform::TextureFormat::RGBA8, map->pixels.data());
-  map->legend = makeLegend();
-  map->font = platform::loadFont("Data/Fonts/arial", platform::FontStyle{}, 14.0f);  // loaded at start-up
-  return map;
-}
-
-float textWidth(const platform::Font& font, const char* text) {
-  float width = 0;
-  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
-    const int index = *c - platform::Font::kFirstCode;
-    if (index >= 0 && index < platform::Font::kGlyphCount) width += font.glyphs[index].xadvance;
-  }
-  return width;
+  return std::make_unique<platform::Texture>(kLegendWidth, kLegendHeight, platform::TextureFormat::RGBA8, pixels.data());
 }
 
 void drawCentred(platform::Painter& painter, const char* text, float centreX, float y) {
-  painter.drawString(text, std::floor(centreX - textWidth(*painter.font(), text) / 2), y);
+  painter.drawString(text, std::floor(centreX - platform::textWidth(*painter.font(), text) / 2), y);
 }
 
 // The camera as an arrow along its view, seen from above; kept on the map's edge when it flies
@@ -161,12 +137,31 @@ void drawCameraArrow(platform::Painter& painter, const ScentMap& map, const Game
 
 }  // namespace
 
+ScentMap::ScentMap(const Scene& scene) : room(roomCells(scene)), pixels(kSize * kSize * 4) {
+  const int columns = std::max(1, room.x1 - room.x0 + 1), rows = std::max(1, room.z1 - room.z0 + 1);
+  cellPixels = std::max(1, std::min(kSize / columns, kSize / rows));
+  originX = (kSize - columns * cellPixels) / 2;
+  originY = (kSize - rows * cellPixels) / 2;
+  for (int i = 0; i < kSize * kSize; ++i) std::memcpy(&pixels[i * 4], kMargin, 4);
+  texture = std::make_unique<platform::Texture>(kSize, kSize, platform::TextureFormat::RGBA8, pixels.data());
+  legend = makeLegend();
+}
+
+// The room's left edge (x) and far edge (z) are half a cell beyond the centres of its first and
+// last cells.
 float ScentMap::pixelX(float worldX) const {
-  return static_cast<float>(originX) + (worldX - (static_cast<float>(room.x0) - 50.5f)) * static_cast<float>(cellPixels);
+  return static_cast<float>(originX) + (worldX - (ScentField::centre(room.x0) - 0.5f)) * static_cast<float>(cellPixels);
 }
 
 float ScentMap::pixelY(float worldZ) const {
-  return static_cast<float>(originY) + ((static_cast<float>(room.z1) - 49.5f) - worldZ) * static_cast<float>(cellPixels);
+  return static_cast<float>(originY) + ((ScentField::centre(room.z1) + 0.5f) - worldZ) * static_cast<float>(cellPixels);
+}
+
+float columnScent(const ScentField& field, int x, int z, int y0, int y1) {
+  const float* cells = field.cells.data();
+  float strongest = cells[ScentField::storageIndex(x, y0, z)];
+  for (int y = y0 + 1; y <= y1; ++y) strongest = std::max(strongest, cells[ScentField::storageIndex(x, y, z)]);
+  return strongest;
 }
 
 void paintScentMap(ScentMap& map, const ScentField& field, const Colony& colony, const Scene& scene) {
@@ -226,7 +221,7 @@ void paintScentMap(ScentMap& map, const ScentField& field, const Colony& colony,
 void drawScentMap(Game& game) {
   ScentView& view = game.scentView;
   if (view.mode != ScentMode::Map) return;
-  if (!view.map) view.map = createScentMap(game.scene);
+  if (!view.map) view.map = std::make_unique<ScentMap>(game.scene);
   ScentMap& map = *view.map;
   if (map.framesToRefresh-- == 0) {
     map.framesToRefresh = kMapRefreshFrames - 1;
@@ -242,9 +237,9 @@ void drawScentMap(Game& game) {
   painter.setColor(0xC8101018);
   painter.fillRect(kMapPanelX, kMapPanelY, kMapPanelWidth, kMapPanelHeight);
   painter.setColor(0xFFFFFFFF);
-  painter.drawImage(map.texture, left, top);
+  painter.drawImage(map.texture.get(), left, top);
   const float legendLeft = left, legendTop = kMapPanelY + kLegendTop;
-  painter.drawImage(map.legend, legendLeft, legendTop);
+  painter.drawImage(map.legend.get(), legendLeft, legendTop);
 
   painter.setColor(0xFF9090A0);
   painter.drawRect(left - 1.5f, top - 1.5f, kSize + 3, kSize + 3, 1.0f);
@@ -259,8 +254,7 @@ void drawScentMap(Game& game) {
   painter.fillRect(barLeft, barY - 4, 2, 10);
   painter.fillRect(barRight - 2, barY - 4, 2, 10);
 
-  painter.setFont(map.font);
-  painter.setFontSize(14);
+  painter.setFont(game.smallFont);
   painter.setFontColor(0xFFE8E8F0);
   const float labelTop = kMapPanelY + kLabelTop;
   painter.drawString("<0", legendLeft, labelTop);

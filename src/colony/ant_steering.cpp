@@ -99,9 +99,7 @@ bool meshObjectContains(const MeshObject* object, Vec3 p) {
 // Turns the ant toward the centre of a ring cell.
 void headFor(Ant& ant, ScentCell cell) {
   const Vec3 position = ant.position;
-  const Vec3 target{static_cast<float>(cell.x - ScentField::kOrigin), static_cast<float>(cell.y - ScentField::kOrigin),
-                    static_cast<float>(cell.z - ScentField::kOrigin)};
-  const Vec3 d = target - position;
+  const Vec3 d = ScentField::centreOf(cell) - position;
   const float len = length(d);
   const Vec3 f{d.x / len, d.y / len, d.z / len};
   ant.forward[0] = f.x, ant.forward[1] = f.y, ant.forward[2] = f.z, ant.forward[3] = 0;

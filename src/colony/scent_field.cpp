@@ -9,7 +9,7 @@ namespace {
 // conversion defined and leaves room for the +-5 of a pizza block without overflow.
 constexpr float kFarIndex = 1073741824.0f;  // 2^30
 
-int cellIndex(float p) {
+int nearestCell(float p) {
   // Two additions in this order, single precision.
   const float f = std::floor((p + static_cast<float>(ScentField::kOrigin)) + 0.5f);
   if (!(f > -kFarIndex)) return -static_cast<int>(kFarIndex);  // also NaN and -inf
@@ -17,9 +17,13 @@ int cellIndex(float p) {
   return static_cast<int>(f);
 }
 
-bool inside(int i) { return i >= 0 && i < ScentField::kSize; }
+// A whole cell index held in a float, clamped to the grid; NaN gives the first cell.
+int gridCell(float index) {
+  if (!(index > 0.0f)) return 0;
+  return index < ScentField::kSize - 1 ? static_cast<int>(index) : ScentField::kSize - 1;
+}
 
-int storageIndex(int x, int y, int z) { return (z * ScentField::kSize + y) * ScentField::kSize + x; }
+bool inside(int i) { return i >= 0 && i < ScentField::kSize; }
 
 // Adds amount to the 11 x 11 x 11 cells around p; cells outside the grid are skipped, never
 // wrapped into a neighbouring row.
@@ -31,10 +35,13 @@ void addBlock(ScentField& field, Vec3 p, float amount) {
   const int z0 = std::max(c.z - 5, 0), z1 = std::min(c.z + 5, last);
   for (int z = z0; z <= z1; ++z)
     for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) field.cells[storageIndex(x, y, z)] += amount;
+      for (int x = x0; x <= x1; ++x) field.cells[ScentField::storageIndex(x, y, z)] += amount;
 }
 
 }  // namespace
+
+int ScentField::firstCellFrom(float world) { return gridCell(std::ceil(world + static_cast<float>(kOrigin))); }
+int ScentField::lastCellUpTo(float world) { return gridCell(std::floor(world + static_cast<float>(kOrigin))); }
 
 void ScentField::fill(platform::Random& random) {
   cells.assign(kCellCount, 0.0f);
@@ -42,12 +49,12 @@ void ScentField::fill(platform::Random& random) {
 }
 
 ScentCell scentCell(Vec3 position) {
-  return {cellIndex(position.x), cellIndex(position.y), cellIndex(position.z)};
+  return {nearestCell(position.x), nearestCell(position.y), nearestCell(position.z)};
 }
 
 float scentAt(const ScentField& field, ScentCell cell) {
   if (!inside(cell.x) || !inside(cell.y) || !inside(cell.z)) return 0.0f;
-  return field.cells[storageIndex(cell.x, cell.y, cell.z)];
+  return field.cells[ScentField::storageIndex(cell.x, cell.y, cell.z)];
 }
 
 void raiseScent(ScentField& field, Vec3 position) { addBlock(field, position, 5.0f); }
@@ -55,6 +62,6 @@ void lowerScent(ScentField& field, Vec3 position) { addBlock(field, position, -5
 
 void depositTrail(ScentField& field, ScentCell cell) {
   if (!inside(cell.x) || !inside(cell.y) || !inside(cell.z)) return;
-  float& value = field.cells[storageIndex(cell.x, cell.y, cell.z)];
+  float& value = field.cells[ScentField::storageIndex(cell.x, cell.y, cell.z)];
   value = std::min(value + 0.2f, 1.0f);  // the cap applies to the result
 }

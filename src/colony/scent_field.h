@@ -9,8 +9,8 @@ struct ScentCell {
   bool operator==(const ScentCell&) const = default;
 };
 
-// 100 x 100 x 100 cells of one world unit over the kitchen; cell (x, y, z) is stored at
-// (z * 100 + y) * 100 + x. Cells outside the grid read 0 and ignore writes.
+// 100 x 100 x 100 cells of one world unit over the kitchen, x fastest in storage. Cells outside
+// the grid read 0 and ignore writes.
 class ScentField {
  public:
   static constexpr int kSize = 100;
@@ -18,6 +18,16 @@ class ScentField {
   // c - kOrigin.
   static constexpr int kOrigin = 50;
   static constexpr int kCellCount = kSize * kSize * kSize;
+
+  // Where cell (x, y, z) is stored in `cells`, and the cell stored at an index.
+  static constexpr int storageIndex(int x, int y, int z) { return (z * kSize + y) * kSize + x; }
+  static constexpr ScentCell cellAt(int index) { return {index % kSize, index / kSize % kSize, index / (kSize * kSize)}; }
+  // On any axis: the world coordinate of cell c's centre, and the first cell whose centre lies
+  // at or above a world coordinate and the last at or below it, both clamped to the grid.
+  static constexpr float centre(int c) { return static_cast<float>(c - kOrigin); }
+  static int firstCellFrom(float world);
+  static int lastCellUpTo(float world);
+  static Vec3 centreOf(ScentCell cell) { return {centre(cell.x), centre(cell.y), centre(cell.z)}; }
 
   // One raw draw per cell in storage order: (r mod 101) / 200.
   void fill(platform::Random& random);

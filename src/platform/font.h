@@ -49,4 +49,8 @@ struct GlyphQuad {
 // False for codes below 32 and for codes the font has no glyph for.
 bool glyphQuad(const Font& font, int code, float penX, float penY, GlyphQuad& quad);
 
+// How far the painter's pen moves over `text`: the advances of the glyphs it draws, so a code
+// without a glyph adds nothing, whatever advance its record holds.
+float textWidth(const Font& font, const char* text);
+
 }  // namespace platform

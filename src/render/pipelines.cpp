@@ -1,5 +1,7 @@
 #include "render/pipelines.h"
 
+#include <initializer_list>
+
 #include "platform/fatal.h"
 #include "platform/files.h"
 
@@ -25,44 +27,60 @@ void loadPrograms(platform::Pipeline& pipeline, std::vector<uint8_t>* bytes, con
   pipeline.fragmentShader = createShaderFrom(fragmentFile, bytes[1], fragmentPath, platform::ShaderKind::Fragment);
 }
 
-}  // namespace
+struct Element {
+  const char* name;
+  VertexData data;
+};
 
-platform::VertexStructure makeMeshVertexStructure() {
+platform::VertexStructure structureOf(std::initializer_list<Element> elements) {
   platform::VertexStructure structure;
-  structure.add("pos", VertexData::Float3);
-  structure.add("tex", VertexData::Float2);
-  structure.add("nor", VertexData::Float3);
+  for (const Element& element : elements) structure.add(element.name, element.data);
   return structure;
 }
 
+// The two programs with the structures in slot order (slot 0 per vertex, the next per instance),
+// compiled.
+platform::Pipeline* buildPipeline(std::vector<uint8_t>* bytes, const char* vertexPath, const char* fragmentPath,
+                                  std::initializer_list<platform::VertexStructure> structures) {
+  platform::Pipeline* pipeline = new platform::Pipeline;
+  loadPrograms(*pipeline, bytes, vertexPath, fragmentPath);
+  for (const platform::VertexStructure& structure : structures)
+    pipeline->inputLayout[pipeline->inputLayoutCount++] = structure;
+  pipeline->compile();
+  return pipeline;
+}
+
+}  // namespace
+
+platform::VertexStructure makeMeshVertexStructure() {
+  return structureOf({{"pos", VertexData::Float3}, {"tex", VertexData::Float2}, {"nor", VertexData::Float3}});
+}
+
 platform::VertexStructure makeAntInstanceStructure() {
-  platform::VertexStructure structure;
-  structure.add("M", VertexData::Float4x4);
-  structure.add("N", VertexData::Float4x4);
-  structure.add("tint", VertexData::Float4);
-  return structure;
+  return structureOf({{"M", VertexData::Float4x4}, {"N", VertexData::Float4x4}, {"tint", VertexData::Float4}});
+}
+
+platform::VertexStructure makeCloudCubeStructure() {
+  return structureOf({{"pos", VertexData::Float3}, {"shade", VertexData::Float1}});
+}
+
+platform::VertexStructure makeCloudInstanceStructure() {
+  return structureOf({{"centre", VertexData::Float3}, {"tint", VertexData::Float4}});
 }
 
 void createPipelines(RenderPipelines& pipelines) {
   // Ants: per-vertex mesh data in slot 0, one instance record per ant in slot 1.
-  platform::Pipeline* ant = new platform::Pipeline;
-  loadPrograms(*ant, &pipelines.shaderBytes[0], "shader.vert", "shader.frag");
-  ant->inputLayout[0] = makeMeshVertexStructure();
-  ant->inputLayout[1] = makeAntInstanceStructure();
-  ant->inputLayoutCount = 2;
-  ant->compile();
+  platform::Pipeline* ant = buildPipeline(&pipelines.shaderBytes[0], "shader.vert", "shader.frag",
+                                          {makeMeshVertexStructure(), makeAntInstanceStructure()});
   pipelines.ant.pipeline = ant;
   pipelines.ant.tex = platform::getTextureUnit(*ant, "tex");
   pipelines.ant.P = platform::getConstantLocation(*ant, "P");
   pipelines.ant.V = platform::getConstantLocation(*ant, "V");
   platform::getConstantLocation(*ant, "lightPos");  // looked up, never set: it stays zero
 
-  platform::Pipeline* mesh = new platform::Pipeline;
-  loadPrograms(*mesh, &pipelines.shaderBytes[2], "shader2.vert", "shader2.frag");
   pipelines.meshVertexStructure = makeMeshVertexStructure();
-  mesh->inputLayout[0] = pipelines.meshVertexStructure;
-  mesh->inputLayoutCount = 1;
-  mesh->compile();
+  platform::Pipeline* mesh =
+      buildPipeline(&pipelines.shaderBytes[2], "shader2.vert", "shader2.frag", {pipelines.meshVertexStructure});
   pipelines.mesh.pipeline = mesh;
   pipelines.mesh.tex = platform::getTextureUnit(*mesh, "tex");
   pipelines.mesh.P = platform::getConstantLocation(*mesh, "P");
@@ -70,11 +88,21 @@ void createPipelines(RenderPipelines& pipelines) {
   pipelines.mesh.M = platform::getConstantLocation(*mesh, "M");
 }
 
+void createCloudPipeline(RenderPipelines& pipelines) {
+  platform::Pipeline* cloud = buildPipeline(&pipelines.shaderBytes[4], "scent-cloud.vert", "scent-cloud.frag",
+                                            {makeCloudCubeStructure(), makeCloudInstanceStructure()});
+  pipelines.cloud.pipeline = cloud;
+  pipelines.cloud.P = platform::getConstantLocation(*cloud, "P");
+  pipelines.cloud.V = platform::getConstantLocation(*cloud, "V");
+}
+
 void releasePipelines(RenderPipelines& pipelines) {
   platform::destroyPipeline(pipelines.ant.pipeline);
   platform::destroyPipeline(pipelines.mesh.pipeline);
+  platform::destroyPipeline(pipelines.cloud.pipeline);
   pipelines.ant = AntPipeline{};
   pipelines.mesh = MeshPipeline{};
+  pipelines.cloud = CloudPipeline{};
 }
 
 void setMeshTextureSampling(int unit) {

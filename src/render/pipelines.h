@@ -16,11 +16,18 @@ struct AntPipeline {
   platform::ConstantLocation P, V;
 };
 
+// The scent cloud's cubes: a cube corner per vertex in slot 0, one record per cell in slot 1.
+struct CloudPipeline {
+  platform::Pipeline* pipeline = nullptr;
+  platform::ConstantLocation P, V;
+};
+
 struct RenderPipelines {
   AntPipeline ant;
   MeshPipeline mesh;
+  CloudPipeline cloud;                            // made when the cloud first shows
   platform::VertexStructure meshVertexStructure;  // pos, tex, nor: 32 bytes per vertex
-  std::vector<uint8_t> shaderBytes[4];            // the containers stay alive with their programs
+  std::vector<uint8_t> shaderBytes[6];            // the containers stay alive with their programs
 };
 
 // A new structure of the game's 32-byte mesh vertex: pos (3 floats), tex (2), nor (3). Every
@@ -32,9 +39,18 @@ platform::VertexStructure makeMeshVertexStructure();
 platform::VertexStructure makeAntInstanceStructure();
 constexpr int kAntInstanceFloats = 36;
 
+// New structures of the scent cloud's cube corner, pos (3 floats) and shade (1), and of its
+// per-instance record, centre (3) and tint (4): 16 and 28 bytes.
+platform::VertexStructure makeCloudCubeStructure();
+platform::VertexStructure makeCloudInstanceStructure();
+constexpr int kCloudInstanceFloats = 7;
+
 // "shader.vert"/"shader.frag" -> ant pipeline, then "shader2.vert"/"shader2.frag" -> mesh pipeline.
 void createPipelines(RenderPipelines& pipelines);
-// Releases both pipelines with their programs.
+// "scent-cloud.vert"/"scent-cloud.frag" -> cloud pipeline, opened the same way; only when the
+// cloud first shows, so that the game starts and runs without them until then.
+void createCloudPipeline(RenderPipelines& pipelines);
+// Releases the pipelines made, with their programs.
 void releasePipelines(RenderPipelines& pipelines);
 // Linear filtering and mip levels, repeat addressing.
 void setMeshTextureSampling(int unit);

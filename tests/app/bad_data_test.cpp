@@ -2,7 +2,8 @@
 // garbage or hostile variant. The game must either run as usual or end with the one-line report
 // "Could not open file <path>." and exit code 1: never a signal, a hang or a sanitizer report.
 // Files read at start-up are tried with the headless game; the pizza's files, read only on a
-// click, with the replay player and a script that places and removes a pizza.
+// click, with the replay player and a script that places and removes a pizza, and the scent
+// cloud's program, read when the cloud first shows, with one that presses F2 twice.
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
@@ -368,7 +369,9 @@ std::function<Bytes(const Bytes&)> program(std::string source) {
 std::vector<BadFile> containerCases(const char* file) {
   return {
       {file, "empty", empty, Outcome::Rejected},
-      {file, "cut_in_the_tables", [](const Bytes& b) { return cutTo(b, 3); }, Outcome::Rejected},
+      // Three bytes in, or one short of the tables' end where three empty tables are the whole.
+      {file, "cut_in_the_tables", [](const Bytes& b) { return cutTo(b, std::min<size_t>(3, walkTables(b, [](size_t) {}) - 1)); },
+       Outcome::Rejected},
       {file, "garbage", garbage, Outcome::Either},
       {file, "unterminated_name", unterminatedName, Outcome::Rejected},
       {file, "huge_counts", hugeCounts, Outcome::Rejected},
@@ -399,10 +402,21 @@ std::vector<BadFile> allCases() {
   add(containerCases("shader.vert"));
   add(containerCases("shader.frag"));
   add(containerCases("painter-text.frag"));
+  add(containerCases("scent-cloud.vert"));
+  add(containerCases("scent-cloud.frag"));
   return cases;
 }
 
-bool readOnClick(const std::string& file) { return file.find("/pizza") != std::string::npos; }
+// The input that makes the game read a file it does not read at start-up; none for the others.
+const char* scriptReading(const std::string& file) {
+  // Place a pizza on what the camera faces, look at it, take it away, place another, R.
+  if (file.find("/pizza") != std::string::npos)
+    return "0.10 press 0\n0.20 press 0\n0.30 press 0\n0.40 keydown R\n0.45 keyup R\n0.50 press 0\n";
+  // The map, then the cloud.
+  if (file.find("scent-cloud") != std::string::npos)
+    return "0.10 keydown F2\n0.15 keyup F2\n0.20 keydown F2\n0.25 keyup F2\n";
+  return nullptr;
+}
 
 // ---- running the game ----
 
@@ -438,10 +452,8 @@ TEST_P(BadDataTest, RunsOrEndsWithACleanReport) {
   std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(variant.data()), variant.size());
 
   std::vector<std::string> command = {TAVRELLE_HEADLESS_BINARY};
-  if (readOnClick(bad.file)) {
-    // Place a pizza on what the camera faces, look at it, take it away, place another, R.
-    std::ofstream(scratch_ / "script.txt") << "0.10 press 0\n0.20 press 0\n0.30 press 0\n0.40 keydown R\n"
-                                              "0.45 keyup R\n0.50 press 0\n";
+  if (const char* script = scriptReading(bad.file)) {
+    std::ofstream(scratch_ / "script.txt") << script;
     command = {TAVRELLE_REPLAY_BINARY, "40", (scratch_ / "script.txt").string()};
   }
   const ProgramRun run = runProgram(folder_, command, {{"TAVRELLE_HEADLESS_FRAMES", "30"}}, std::chrono::seconds(120));

@@ -26,25 +26,7 @@ class HudTest : public ::testing::Test {
     platform::setDepthTest(true);  // as the 3D scene leaves it
   }
 
-  // The string a text draw shows, read back from its quads' atlas rectangles.
-  std::string textOf(const CapturedDraw& draw) const {
-    const platform::Font& font = *game->hudFont;
-    std::string text;
-    for (int quad = 0; quad < draw.indexCount / 6; ++quad) {
-      const float* topLeft = draw.vertex(4 * quad + 1);
-      const float* bottomRight = draw.vertex(4 * quad + 3);
-      char found = '?';
-      for (int code = 32; code < 128 && found == '?'; ++code) {
-        const platform::FontGlyph& glyph = font.glyphs[code - 32];
-        if (glyph.x0 < 0) continue;
-        if (topLeft[3] == glyph.x0 / float(font.atlasWidth) && topLeft[4] == glyph.y0 / float(font.atlasHeight) &&
-            bottomRight[3] == glyph.x1 / float(font.atlasWidth) && bottomRight[4] == glyph.y1 / float(font.atlasHeight))
-          found = static_cast<char>(code);
-      }
-      text += found;
-    }
-    return text;
-  }
+  std::string textOf(const CapturedDraw& draw) const { return ::textOf(draw, *game->hudFont); }
 };
 
 }  // namespace
@@ -60,6 +42,12 @@ TEST_F(HudTest, LoadsTheFourSizesAndKeepsTwentyFour) {
     EXPECT_EQ(font->size, size);
     if (size == 24.0f) {
       EXPECT_EQ(font, game->hudFont);
+    }
+    if (size == 14.0f) {
+      EXPECT_EQ(font, game->smallFont);  // the overlays' and the map's text
+    }
+    if (size == 34.0f) {
+      EXPECT_EQ(font, game->titleFont);
     }
   }
   EXPECT_EQ(platform::headless::recorder().liveTextures, textures);  // all four were cached

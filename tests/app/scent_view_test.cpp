@@ -6,13 +6,15 @@
 #include <numeric>
 #include <random>
 
-#include "platform/keys.h"
 #include "app/pizzas.h"
+#include "app/scent_color.h"
+#include "platform/keys.h"
+#include "scene/scene.h"
 #include "support/game_fixture.h"
 
 namespace {
 
-int cellIndex(int x, int y, int z) { return (z * ScentField::kSize + y) * ScentField::kSize + x; }
+constexpr auto cellIndex = ScentField::storageIndex;
 ScentCell cellOf(Vec3 p) { return scentCell(p); }
 
 // ---- The ramp --------------------------------------------------------------------------------
@@ -88,6 +90,20 @@ TEST_F(ScentMapTest, RoomCellsAreTheKitchenFloorFromFloorToCeiling) {
   EXPECT_EQ(room.y1, 60);
 }
 
+// Without a floor and a ceiling there are no room cells: the map paints none and the cloud looks
+// at none.
+TEST(RoomCells, NoneWithoutARoom) {
+  const Scene scene;
+  EXPECT_TRUE(roomCells(scene).empty());
+  ScentMap map(scene);
+  ScentField field;
+  field.cells.assign(ScentField::kCellCount, 2.0f);
+  const std::vector<uint8_t> margin = map.pixels;
+  paintScentMap(map, field, Colony{}, scene);
+  EXPECT_EQ(map.pixels, margin);
+  EXPECT_TRUE(ScentCloud(scene).scan.empty());
+}
+
 TEST_F(ScentMapTest, ColumnsShowPizzaRedTrailYellowNoiseBlueNegativeGrey) {
   const CellBox room = roomCells(game->scene);
   placePizza(game->scene, field(), {5, -1, 10}, {0, 1, 0}, game->render.meshVertexStructure);
@@ -146,7 +162,7 @@ TEST_F(ScentMapTest, TheMapIsDrawnAfterTheHudAndAFrameAllocatesNothingAfterTheFi
   // The map's image is among the last draws, with the depth test off like the HUD's.
   const auto& draws = platform::headless::recorder().lastFrame;
   const auto image = std::find_if(draws.begin(), draws.end(), [&](const auto& draw) {
-    return std::find(std::begin(draw.textures), std::end(draw.textures), game->scentView.map->texture) !=
+    return std::find(std::begin(draw.textures), std::end(draw.textures), game->scentView.map->texture.get()) !=
            std::end(draw.textures);
   });
   ASSERT_NE(image, draws.end());
@@ -242,14 +258,14 @@ TEST_F(ScentCloudTest, OneInstancedDrawAfterTheAntsWithDepthTestAndBlending) {
   onKeyDown(*game, platform::key::F2);
   onKeyDown(*game, platform::key::F2);
   frame();
-  const ScentCloud* cloud = game->scentView.cloud;
+  const ScentCloud* cloud = game->scentView.cloud.get();
   ASSERT_NE(cloud, nullptr);
   EXPECT_EQ(game->scentView.map, nullptr);  // the map is not made for the cloud
   const auto& draws = platform::headless::recorder().lastFrame;
   int cloudDraws = 0, lastAnt = -1, first = -1;
   for (int i = 0; i < static_cast<int>(draws.size()); ++i) {
     if (draws[i].pipeline == game->render.ant.pipeline) lastAnt = i;
-    if (draws[i].pipeline != cloud->pipeline) continue;
+    if (draws[i].pipeline != game->render.cloud.pipeline) continue;
     ++cloudDraws;
     first = i;
     EXPECT_TRUE(draws[i].depthTest);
@@ -258,7 +274,7 @@ TEST_F(ScentCloudTest, OneInstancedDrawAfterTheAntsWithDepthTestAndBlending) {
     // The pizza's block, less the few cells ants may already have worn down (still above 0.5).
     EXPECT_EQ(draws[i].instanceCount, cloud->count);
     EXPECT_GE(cloud->count, 11 * 11 * 11);
-    EXPECT_EQ(draws[i].vertexBuffers[1], cloud->instances);
+    EXPECT_EQ(draws[i].vertexBuffers[1], cloud->instances.get());
   }
   EXPECT_EQ(cloudDraws, 1);
   EXPECT_EQ(first, lastAnt + 1);

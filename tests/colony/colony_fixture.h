@@ -61,5 +61,5 @@ inline Colony bareColony(int antCount = 1) {
 }
 
 inline float& cellAt(ScentField& field, int x, int y, int z) {
-  return field.cells[(z * ScentField::kSize + y) * ScentField::kSize + x];
+  return field.cells[ScentField::storageIndex(x, y, z)];
 }

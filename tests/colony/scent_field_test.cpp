@@ -68,6 +68,30 @@ TEST(ScentFieldTest, CellOfAWorldCoordinate) {
   EXPECT_EQ(scentCell({1.2f, -3.7f, 7.5f}), (ScentCell{51, 46, 58}));
 }
 
+// The grid's geometry as the scent views read it: a cell's centre files under that very cell,
+// storage runs x fastest, and the cells from and up to a coordinate are those whose centres lie
+// on its side, clamped to the grid.
+TEST(ScentFieldTest, CentresStorageAndRangesAgreeWithTheCellOfAPosition) {
+  for (const ScentCell cell : {ScentCell{0, 0, 0}, ScentCell{99, 99, 99}, ScentCell{50, 50, 50}, ScentCell{42, 61, 7}}) {
+    EXPECT_EQ(scentCell(ScentField::centreOf(cell)), cell);
+    EXPECT_EQ(ScentField::cellAt(ScentField::storageIndex(cell.x, cell.y, cell.z)), cell);
+  }
+  EXPECT_EQ(ScentField::storageIndex(1, 0, 0), 1);
+  EXPECT_EQ(ScentField::storageIndex(0, 1, 0), 100);
+  EXPECT_EQ(ScentField::storageIndex(0, 0, 1), 10000);
+
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float world;
+    int first, last;
+  } ranges[] = {{0.0f, 50, 50}, {-8.2f, 42, 41}, {8.2f, 59, 58},  {-1.0f, 49, 49}, {0.5f, 51, 50},
+                {-60.0f, 0, 0}, {60.0f, 99, 99}, {-inf, 0, 0},    {inf, 99, 99},   {std::nanf(""), 0, 0}};
+  for (const auto& r : ranges) {
+    EXPECT_EQ(ScentField::firstCellFrom(r.world), r.first) << r.world;
+    EXPECT_EQ(ScentField::lastCellUpTo(r.world), r.last) << r.world;
+  }
+}
+
 TEST(ScentFieldTest, ValuesFarAwayOrNotANumberMapOutsideTheGrid) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();

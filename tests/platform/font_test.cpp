@@ -94,6 +94,21 @@ TEST(GlyphQuad, NoQuadForControlCodesOrMissingGlyphs) {
   EXPECT_FALSE(platform::glyphQuad(font, 256, 0, 0, quad));
 }
 
+// A string's width adds the advances of the glyphs the painter draws: a code without a glyph adds
+// nothing even when its record holds an advance (a font file may), and neither do control codes.
+TEST(TextWidth, AddsTheAdvancesOfTheGlyphsDrawnOnly) {
+  platform::Font font = fontWithGlyph('A', {0, 0, 4, 4, 0, 0, 12.5f});
+  font.glyphs[' ' - 32] = {5, 0, 5, 0, 0, 0, 4.0f};   // drawn, though empty
+  font.glyphs['B' - 32] = {-1, 0, 0, 0, 0, 0, 7.0f};  // no glyph, an advance all the same
+  font.glyphs[255 - 32] = {8, 0, 12, 4, 0, 0, 3.0f};
+  const struct {
+    const char* text;
+    float width;
+  } cases[] = {{"", 0},       {"A", 12.5f},   {"A A", 29.0f}, {"B", 0},
+               {"ABA", 25.0f}, {"A\nA\x01", 25.0f}, {"\xff", 3.0f},  {"C", 0}};
+  for (const auto& c : cases) EXPECT_EQ(platform::textWidth(font, c.text), c.width) << c.text;
+}
+
 TEST_F(FontFiles, LoadAddsTheBaselineAndMakesAGreyAtlas) {
   formats::FontFileContents file = smallFont();
   file.baseline = 22;

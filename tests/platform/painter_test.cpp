@@ -158,6 +158,19 @@ TEST_F(PainterTest, MissingGlyphsAndControlCodesLeaveThePenWhereItIs) {
   EXPECT_EQ(capture.draws[0].vertex(4)[0], 12.0f);  // C starts where B would have
 }
 
+// A string's width is where the pen stops: a string drawn there continues the first.
+TEST_F(PainterTest, TextWidthIsWhereThePenStops) {
+  testFont.font.glyphs['B' - 32] = {-1, 0, 0, 0, 0, 0, 7.0f};  // no glyph, an advance all the same
+  painter.setFont(&testFont.font);
+  const char* text = "AB\x01" "C";
+  painter.drawString(text, 3.0f, 0.0f);
+  painter.drawString("A", 3.0f + platform::textWidth(testFont.font, text), 0.0f);
+  painter.end();
+  ASSERT_EQ(capture.draws.size(), 1u);
+  ASSERT_EQ(quadsIn(capture.draws[0]), 3);
+  EXPECT_EQ(capture.draws[0].vertex(8)[0], 27.0f);  // after A and C, 12 each
+}
+
 TEST_F(PainterTest, LongStringFlushesBatchesOfNinetyNineQuads) {
   painter.setFont(&testFont.font);
   const std::string text(150, 'A');

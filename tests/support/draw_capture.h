@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/headless/headless.h"
 
 struct CapturedDraw {
@@ -44,3 +46,23 @@ struct DrawCapture {
   }
   ~DrawCapture() { platform::headless::recorder().onDraw = nullptr; }
 };
+
+// The string a text draw of the painter shows in `font`, read back from its quads' atlas
+// rectangles: '?' where no glyph of the font has the quad's rectangle.
+inline std::string textOf(const CapturedDraw& draw, const platform::Font& font) {
+  std::string text;
+  for (int quad = 0; quad < draw.indexCount / 6; ++quad) {
+    const float* topLeft = draw.vertex(4 * quad + 1);
+    const float* bottomRight = draw.vertex(4 * quad + 3);
+    char found = '?';
+    for (int code = 32; code < 128 && found == '?'; ++code) {
+      const platform::FontGlyph& glyph = font.glyphs[code - 32];
+      if (glyph.x0 < 0) continue;
+      if (topLeft[3] == glyph.x0 / float(font.atlasWidth) && topLeft[4] == glyph.y0 / float(font.atlasHeight) &&
+          bottomRight[3] == glyph.x1 / float(font.atlasWidth) && bottomRight[4] == glyph.y1 / float(font.atlasHeight))
+        found = static_cast<char>(code);
+    }
+    text += found;
+  }
+  return text;
+}

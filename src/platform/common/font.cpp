@@ -40,6 +40,13 @@ Font* createFont(const formats::FontFile& file) {
   return font;
 }
 
+// The glyph drawn for a code, or none: codes below 32 and codes the font has no glyph for.
+const FontGlyph* drawnGlyph(const Font& font, int code) {
+  const int index = code - Font::kFirstCode;
+  if (index < 0 || index >= Font::kGlyphCount || font.glyphs[index].x0 < 0) return nullptr;
+  return &font.glyphs[index];
+}
+
 }  // namespace
 
 std::string fontFileName(const char* baseName, FontStyle style, float size) {
@@ -69,10 +76,9 @@ Font* loadFont(const char* baseName, FontStyle style, float size) {
 }
 
 bool glyphQuad(const Font& font, int code, float penX, float penY, GlyphQuad& quad) {
-  const int index = code - Font::kFirstCode;
-  if (index < 0 || index >= Font::kGlyphCount) return false;
-  const FontGlyph& glyph = font.glyphs[index];
-  if (glyph.x0 < 0) return false;
+  const FontGlyph* drawn = drawnGlyph(font, code);
+  if (!drawn) return false;
+  const FontGlyph& glyph = *drawn;
   // Snapped to whole pixels in floating point: a font file's offsets may be huge, infinite or
   // NaN, which no int holds. For real glyphs the sums are exact, as in integers.
   const float left = std::floor(penX + glyph.xoff + 0.5f);
@@ -88,6 +94,13 @@ bool glyphQuad(const Font& font, int code, float penX, float penY, GlyphQuad& qu
   quad.t1 = glyph.y1 / height;
   quad.xadvance = glyph.xadvance;
   return true;
+}
+
+float textWidth(const Font& font, const char* text) {
+  float width = 0;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c)
+    if (const FontGlyph* glyph = drawnGlyph(font, *c)) width += glyph->xadvance;
+  return width;
 }
 
 }  // namespace platform
