@@ -158,9 +158,10 @@ float ScentMap::pixelY(float worldZ) const {
 }
 
 float columnScent(const ScentField& field, int x, int z, int y0, int y1) {
-  const float* cells = field.cells.data();
-  float strongest = cells[ScentField::storageIndex(x, y0, z)];
-  for (int y = y0 + 1; y <= y1; ++y) strongest = std::max(strongest, cells[ScentField::storageIndex(x, y, z)]);
+  constexpr int kUp = ScentField::storageIndex(0, 1, 0);
+  const float* cell = field.cells.data() + ScentField::storageIndex(x, y0, z);
+  float strongest = *cell;
+  for (int y = y0 + 1; y <= y1; ++y) strongest = std::max(strongest, *(cell += kUp));
   return strongest;
 }
 
