@@ -269,7 +269,8 @@ async function barAtHalfTheData(page) {
   const seen = await bar();
   check(seen.max === want.max, `the bar counts against ${seen.max} bytes, not the ${want.max} of the three files`);
 }
-const damagedDownloads = () => [
+// The data pack damaged on its way.
+const damagedData = () => [
   { file: 'tavrelle.data', answer: answer(404), says: 'the server answered 404 Not Found' },
   { file: 'tavrelle.data', answer: answer(500), says: 'the server answered 500 Internal Server Error' },
   { file: 'tavrelle.data', answer: cutShort, says: new RegExp(
@@ -277,6 +278,9 @@ const damagedDownloads = () => [
   // The page's limit of 30 seconds without a byte, made short for the test.
   { file: 'tavrelle.data', answer: stopsSending, stallMs: 5000, says: 'nothing arrived for 5 seconds',
     whileLoading: barAtHalfTheData },
+];
+// The program's two files missing or not what they should be.
+const damagedProgram = () => [
   { file: 'tavrelle.wasm', answer: missing, says: 'the server answered 404 Not Found' },
   { file: 'tavrelle.js', answer: missing, says: 'the server answered 404 Not Found' },
   { file: 'tavrelle.wasm', answer: hangsUp, says: 'the connection to the server failed' },
@@ -305,33 +309,38 @@ async function expectLoadingEnded({ page, lines }, fits, within) {
   return { shown, error: errors[0], endedAt };
 }
 
+// Each damaged download ends the loading with its message, a Reload button and one error line.
+async function expectDamagedDownloads(rows) {
+  for (const row of rows) {
+    const { file, stallMs = 0 } = row;
+    await withPage(env('TAVRELLE_WEB_DIR'), async (context) => {
+      const { page, url } = context;
+      if (stallMs) await page.evaluateOnNewDocument((ms) => { window.tavrelleStallLimitMs = ms; }, stallMs);
+      const opened = Date.now();
+      await page.goto(url, { waitUntil: 'domcontentloaded' });
+      if (row.whileLoading) await row.whileLoading(page);
+      const head = `Could not download ${file}: `;
+      const reason = (text) => (text.startsWith(head) && text.endsWith('.') ? text.slice(head.length, -1) : null);
+      const says = (text) => (typeof row.says === 'string' ? reason(text) === row.says : row.says.test(reason(text)));
+      const { shown, error, endedAt } = await expectLoadingEnded(context, says, stallMs + 30000);
+      check(error.startsWith(`${shown.text} (`), `the error line "${error}" is not the message with its detail`);
+      check(shown.button === 'Reload', 'no Reload button');
+      check(gameLines(context.lines).length === 0, `the game ran: ${gameLines(context.lines).slice(0, 3)}`);
+      const took = endedAt - opened;
+      check(took >= stallMs, `the loading ended after ${took} ms, before its ${stallMs} ms limit`);
+      await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#error button')]);
+      await waitFor(async () => (await pageState(page)).state === 'error', 'the error after Reload', stallMs + 30000);
+      console.log(`${file}: "${shown.text}" after ${took} ms; the error line: ${error}`);
+    }, { [file]: row.answer });
+  }
+}
+
 // Cases that open a page of their own for each row of their table.
 const tableCases = {
-  // Each damaged download ends the loading with its message, a Reload button and one error line.
-  async damaged_downloads_are_reported() {
-    for (const row of damagedDownloads()) {
-      const { file, stallMs = 0 } = row;
-      await withPage(env('TAVRELLE_WEB_DIR'), async (context) => {
-        const { page, url } = context;
-        if (stallMs) await page.evaluateOnNewDocument((ms) => { window.tavrelleStallLimitMs = ms; }, stallMs);
-        const opened = Date.now();
-        await page.goto(url, { waitUntil: 'domcontentloaded' });
-        if (row.whileLoading) await row.whileLoading(page);
-        const head = `Could not download ${file}: `;
-        const reason = (text) => (text.startsWith(head) && text.endsWith('.') ? text.slice(head.length, -1) : null);
-        const says = (text) => (typeof row.says === 'string' ? reason(text) === row.says : row.says.test(reason(text)));
-        const { shown, error, endedAt } = await expectLoadingEnded(context, says, stallMs + 30000);
-        check(error.startsWith(`${shown.text} (`), `the error line "${error}" is not the message with its detail`);
-        check(shown.button === 'Reload', 'no Reload button');
-        check(gameLines(context.lines).length === 0, `the game ran: ${gameLines(context.lines).slice(0, 3)}`);
-        const took = endedAt - opened;
-        check(took >= stallMs, `the loading ended after ${took} ms, before its ${stallMs} ms limit`);
-        await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#error button')]);
-        await waitFor(async () => (await pageState(page)).state === 'error', 'the error after Reload', stallMs + 30000);
-        console.log(`${file}: "${shown.text}" after ${took} ms; the error line: ${error}`);
-      }, { [file]: row.answer });
-    }
-  },
+  // The data pack: 404, 500, cut short, stalled half-way.
+  async damaged_data_is_reported() { await expectDamagedDownloads(damagedData()); },
+  // tavrelle.js and tavrelle.wasm missing, the connection dropped, an HTML page for the wasm.
+  async damaged_program_is_reported() { await expectDamagedDownloads(damagedProgram()); },
 
   // Without WebAssembly or WebGL 2 the page says so in a sentence, with no stack trace.
   async browser_lacks_what_the_game_needs() {
