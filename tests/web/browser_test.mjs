@@ -3,7 +3,7 @@
 // Data/Textures/black.png; TAVRELLE_NATIVE_RUN_DIR and TAVRELLE_NATIVE_HEADLESS: the desktop
 // build's run directory and headless game, whose start-up lines the page must repeat.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
@@ -237,14 +237,143 @@ const cases = {
   },
 };
 
+// ---- the page's files do not arrive, or the browser cannot run the game ----
+
+// Answers in place of a file of the page.
+const missing = (request, response) => response.writeHead(404).end();
+const answer = (status) => (request, response) =>
+  response.writeHead(status, { 'Content-Type': 'text/html' }).end(`<!doctype html><h1>${status}</h1>`);
+const firstHalf = (body) => body.subarray(0, body.length >> 1);
+// The whole length announced, half of it sent, then the connection closes.
+const cutShort = (request, response, body) => {
+  response.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': body.length });
+  response.write(firstHalf(body), () => response.destroy());
+};
+// The whole length announced, half of it sent, then nothing while the connection stays open.
+const stopsSending = (request, response, body) => {
+  response.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': body.length });
+  response.write(firstHalf(body));
+};
+const hangsUp = (request) => request.socket.destroy();
+// What a server that answers every path with its home page sends.
+const notWasm = (request, response) =>
+  response.writeHead(200, { 'Content-Type': 'application/wasm' }).end('<!doctype html><title>Home</title>');
+
+const sizeOf = (file) => statSync(join(env('TAVRELLE_WEB_DIR'), file)).size;
+// While the data stalls, the bar stands at the bytes that came, against the three announced sizes.
+async function barAtHalfTheData(page) {
+  const want = { value: sizeOf('tavrelle.js') + sizeOf('tavrelle.wasm') + (sizeOf('tavrelle.data') >> 1),
+    max: sizeOf('tavrelle.js') + sizeOf('tavrelle.wasm') + sizeOf('tavrelle.data') };
+  const bar = () => page.$eval('#progress', (e) => ({ value: e.value, max: e.max }));
+  await waitFor(async () => (await bar()).value === want.value, `the bar at ${want.value} bytes`, 15000);
+  const seen = await bar();
+  check(seen.max === want.max, `the bar counts against ${seen.max} bytes, not the ${want.max} of the three files`);
+}
+// The data pack damaged on its way.
+const damagedData = () => [
+  { file: 'tavrelle.data', answer: answer(404), says: 'the server answered 404 Not Found' },
+  { file: 'tavrelle.data', answer: answer(500), says: 'the server answered 500 Internal Server Error' },
+  { file: 'tavrelle.data', answer: cutShort, says: new RegExp(
+    `^the download broke off after [\\d,]+ of ${sizeOf('tavrelle.data').toLocaleString('en-US')} bytes$`) },
+  // The page's limit of 30 seconds without a byte, made short for the test.
+  { file: 'tavrelle.data', answer: stopsSending, stallMs: 5000, says: 'nothing arrived for 5 seconds',
+    whileLoading: barAtHalfTheData },
+];
+// The program's two files missing or not what they should be.
+const damagedProgram = () => [
+  { file: 'tavrelle.wasm', answer: missing, says: 'the server answered 404 Not Found' },
+  { file: 'tavrelle.js', answer: missing, says: 'the server answered 404 Not Found' },
+  { file: 'tavrelle.wasm', answer: hangsUp, says: 'the connection to the server failed' },
+  { file: 'tavrelle.wasm', answer: notWasm, says: "what arrived is not the game's WebAssembly program" },
+];
+
+// The browser's own network log ("Failed to load resource: ...") is not the page's.
+const pageErrors = (lines) => lines
+  .filter((l) => (l.type === 'error' && !l.text.startsWith('Failed to load resource:')) || l.type === 'pageerror')
+  .map((l) => l.text);
+
+// The page ends its loading: the message (`fits` it), one error line and no frame.
+async function expectLoadingEnded({ page, lines }, fits, within) {
+  await waitFor(async () => (await pageState(page)).state === 'error', 'the error', within);
+  const endedAt = Date.now();
+  await sleep(1000);
+  const shown = await page.$eval('#error', (e) => (e.hidden ? null : {
+    text: e.querySelector('#error-text').firstChild.textContent, button: e.querySelector('button')?.textContent,
+  }));
+  check(shown !== null, 'no error shown');
+  check(fits(shown.text), `the page shows "${shown.text}"`);
+  const errors = pageErrors(lines);
+  check(errors.length === 1, `console errors: ${JSON.stringify(errors)}`);
+  const state = await pageState(page);
+  check(state.frames === 0, `${state.frames} frames drawn`);
+  return { shown, error: errors[0], endedAt };
+}
+
+// Each damaged download ends the loading with its message, a Reload button and one error line.
+async function expectDamagedDownloads(rows) {
+  for (const row of rows) {
+    const { file, stallMs = 0 } = row;
+    await withPage(env('TAVRELLE_WEB_DIR'), async (context) => {
+      const { page, url } = context;
+      if (stallMs) await page.evaluateOnNewDocument((ms) => { window.tavrelleStallLimitMs = ms; }, stallMs);
+      const opened = Date.now();
+      await page.goto(url, { waitUntil: 'domcontentloaded' });
+      if (row.whileLoading) await row.whileLoading(page);
+      const head = `Could not download ${file}: `;
+      const reason = (text) => (text.startsWith(head) && text.endsWith('.') ? text.slice(head.length, -1) : null);
+      const says = (text) => (typeof row.says === 'string' ? reason(text) === row.says : row.says.test(reason(text)));
+      const { shown, error, endedAt } = await expectLoadingEnded(context, says, stallMs + 30000);
+      check(error.startsWith(`${shown.text} (`), `the error line "${error}" is not the message with its detail`);
+      check(shown.button === 'Reload', 'no Reload button');
+      check(gameLines(context.lines).length === 0, `the game ran: ${gameLines(context.lines).slice(0, 3)}`);
+      const took = endedAt - opened;
+      check(took >= stallMs, `the loading ended after ${took} ms, before its ${stallMs} ms limit`);
+      await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#error button')]);
+      await waitFor(async () => (await pageState(page)).state === 'error', 'the error after Reload', stallMs + 30000);
+      console.log(`${file}: "${shown.text}" after ${took} ms; the error line: ${error}`);
+    }, { [file]: row.answer });
+  }
+}
+
+// Cases that open a page of their own for each row of their table.
+const tableCases = {
+  // The data pack: 404, 500, cut short, stalled half-way.
+  async damaged_data_is_reported() { await expectDamagedDownloads(damagedData()); },
+  // tavrelle.js and tavrelle.wasm missing, the connection dropped, an HTML page for the wasm.
+  async damaged_program_is_reported() { await expectDamagedDownloads(damagedProgram()); },
+
+  // Without WebAssembly or WebGL 2 the page says so in a sentence, with no stack trace.
+  async browser_lacks_what_the_game_needs() {
+    const rows = [
+      { says: 'This browser cannot run the game: it has no WebAssembly.', take: () => { delete window.WebAssembly; } },
+      { says: 'Error: This browser has no WebGL 2', take: () => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+        };
+      } },
+    ];
+    for (const row of rows) {
+      await withPage(env('TAVRELLE_WEB_DIR'), async (context) => {
+        await context.page.evaluateOnNewDocument(row.take);
+        await context.page.goto(context.url, { waitUntil: 'domcontentloaded' });
+        const { error } = await expectLoadingEnded(context, (text) => text === row.says, 30000);
+        check(error === row.says, `the error line "${error}"`);
+        console.log(`"${row.says}" on the page and in the console`);
+      });
+    }
+  },
+};
+
 const name = process.argv[2];
-if (!cases[name]) {
-  console.error(`usage: node browser_test.mjs CASE (${Object.keys(cases).join(', ')})`);
+if (!cases[name] && !tableCases[name]) {
+  console.error(`usage: node browser_test.mjs CASE (${[...Object.keys(cases), ...Object.keys(tableCases)].join(', ')})`);
   process.exit(2);
 }
 const root = name === 'missing_file_is_reported' ? env('TAVRELLE_MISSING_BLACK_DIR') : env('TAVRELLE_WEB_DIR');
 try {
-  await withPage(root, (context) => cases[name](context));
+  if (tableCases[name]) await tableCases[name]();
+  else await withPage(root, (context) => cases[name](context));
   console.log(`${name}: passed`);
 } catch (error) {
   console.error(`${name}: FAILED: ${error.message}`);

@@ -3,7 +3,7 @@
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { basename, extname, join, normalize } from 'node:path';
 import { inflateSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
@@ -14,8 +14,9 @@ const kTypes = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files of `root` on a free port of 127.0.0.1; resolves to { url, close }.
-export function serve(root) {
+// Serves the files of `root` on a free port of 127.0.0.1; resolves to { url, close }. `damage`
+// maps a file's name to its own answer: (request, response, body) => ... in place of the file.
+export function serve(root, damage = {}) {
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -30,6 +31,11 @@ export function serve(root) {
       body = readFileSync(file);
     } catch {
       response.writeHead(404).end();
+      return;
+    }
+    const damaged = damage[basename(file)];
+    if (damaged) {
+      damaged(request, response, body);
       return;
     }
     response.writeHead(200, {
@@ -84,8 +90,8 @@ export function recordConsole(page) {
 }
 
 // Runs `body({ page, url, console })` on a fresh browser and server; both stop whatever happens.
-export async function withPage(root, body) {
-  const server = await serve(root);
+export async function withPage(root, body, damage = {}) {
+  const server = await serve(root, damage);
   let chromium = null;
   const stop = async () => {
     if (chromium) await chromium.close();
