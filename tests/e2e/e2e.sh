@@ -29,22 +29,18 @@ case_window_title_and_size() {
 
 # From the start camera the room fills the whole window: floor below, wallpaper above.
 case_first_picture_shows_the_kitchen() {
-  start
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_start_picture "$E2E_TMP/shot.png"
+  start_and_wait_for_counter
+  expect_start_picture "$E2E_TMP/first.ppm"
   quit_with_escape
 }
 
 case_escape_quits() {
-  start
-  sleep 0.5
+  start_and_wait_for_counter
   quit_with_escape
 }
 
 case_close_button_quits() {
-  start
-  sleep 0.5
+  start_and_wait_for_counter
   "$E2E_XWINDOW" close "$WINDOW" || fail "could not send WM_DELETE_WINDOW"
   wait_exit 5
   expect_exit_code 0
@@ -98,9 +94,9 @@ case_hostile_font_glyphs_draw() {
   dd if="$E2E_TMP/glyphs" of="$E2E_TMP/run/Data/Fonts/arial24.font" bs=1 seek="$glyphs" conv=notrunc status=none
   start_game "$E2E_TMP/run"
   wait_window
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_textured_scene "$E2E_TMP/shot.png"
+  # The counter's own glyphs are what is broken: the kitchen's textures tell the first frame.
+  until_textured "$E2E_TMP/shot.ppm"
+  expect_textured_scene "$E2E_TMP/shot.ppm"
   quit_with_escape
 }
 
@@ -147,16 +143,15 @@ case_container_indices_past_the_device_are_fatal() {
 }
 
 case_command_line_is_ignored() {
-  start -- --help -x 42 "two words" shader.vert ''
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_textured_scene "$E2E_TMP/shot.png"
+  start_and_wait_for_counter -- --help -x 42 "two words" shader.vert ''
+  expect_textured_scene "$E2E_TMP/first.ppm"
   quit_with_escape
 }
 
 # The game writes its presented frames and their time span to TAVRELLE_FRAME_COUNT_FILE at exit.
 # The probe draws almost nothing, so only the pacing holds it near the refresh; the kitchen
-# itself may take longer than a refresh on a software renderer, never less.
+# itself may take longer than a refresh on a software renderer, never less. The three seconds
+# are the span measured, not a wait for anything.
 case_frames_paced_to_refresh() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
   start
@@ -254,7 +249,6 @@ case_mouse_and_wheel() {
     local steps=()
     for _ in $(seq 10); do steps+=(mousemove_relative -- "$dx" "$dy" sleep 0.01); done
     xdotool "${steps[@]}"
-    sleep 0.1
     log_camera
     read -r h1 v1 < <(logged_angles)
     local turned=1
@@ -289,14 +283,15 @@ case_device_draws_probe_picture() {
   start_xvfb
   E2E_PROGRAM=$E2E_DRAW_PROBE start_game
   wait_window "Tavrelle draw probe"
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_pixels "$E2E_TMP/shot.png" \
-    "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255" \
-    "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE" \
-    "716,672=128,128,255" "600,672=$BLUE" \
-    "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE" \
-    "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255"
+  local expected=(
+    "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255"
+    "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE"
+    "716,672=128,128,255" "600,672=$BLUE"
+    "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE"
+    "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255")
+  # The probe draws the same picture every frame: screenshots until one shows it.
+  until_shot "$E2E_TMP/shot.ppm" '[ -z "$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${expected[@]}")" ]' \
+    '$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${expected[@]}")'
   quit_with_escape
 }
 
