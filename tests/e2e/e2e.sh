@@ -4,6 +4,21 @@ source "$(dirname "$0")/lib.sh"
 
 BLUE=0,0,255
 
+# The probe's picture (described in draw_probe.cpp): sampled pixels and their colours.
+PROBE_PICTURE=(
+  "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255"
+  "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE"
+  "716,672=128,128,255" "600,672=$BLUE"
+  "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE"
+  "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255")
+
+# until_probe_picture: screenshots until the probe's window shows its whole picture (it draws
+# the same one every frame).
+until_probe_picture() {
+  until_shot "$E2E_TMP/shot.ppm" '[ -z "$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${PROBE_PICTURE[@]}")" ]' \
+    '$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${PROBE_PICTURE[@]}")'
+}
+
 # Start-up values of the camera angles; the movement checks derive their directions from them.
 START_H=-3.8955750465393066
 START_V=-0.5
@@ -151,10 +166,10 @@ case_command_line_is_ignored() {
 # The game writes its presented frames and their time span to TAVRELLE_FRAME_COUNT_FILE at exit.
 # The probe draws almost nothing, so only the pacing holds it near the refresh; the kitchen
 # itself may take longer than a refresh on a software renderer, never less. The three seconds
-# are the span measured, not a wait for anything.
+# are the span measured, from a frame on the screen (a loaded machine can take seconds to load).
 case_frames_paced_to_refresh() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
-  start
+  start_and_wait_for_counter
   sleep 3
   quit_with_escape
   local frames seconds
@@ -166,6 +181,7 @@ case_frames_paced_to_refresh() {
   rm -f "$TAVRELLE_FRAME_COUNT_FILE"
   E2E_PROGRAM=$E2E_DRAW_PROBE start_game
   wait_window "Tavrelle draw probe"
+  until_probe_picture
   sleep 3
   quit_with_escape
   [ -s "$TAVRELLE_FRAME_COUNT_FILE" ] || fail "no frame count written"
@@ -283,18 +299,10 @@ case_device_draws_probe_picture() {
   start_xvfb
   E2E_PROGRAM=$E2E_DRAW_PROBE start_game
   wait_window "Tavrelle draw probe"
-  local expected=(
-    "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255"
-    "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE"
-    "716,672=128,128,255" "600,672=$BLUE"
-    "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE"
-    "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255")
-  # The probe draws the same picture every frame: screenshots until one shows it.
-  until_shot "$E2E_TMP/shot.ppm" '[ -z "$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${expected[@]}")" ]' \
-    '$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${expected[@]}")'
+  until_probe_picture
   quit_with_escape
 }
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"

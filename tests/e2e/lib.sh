@@ -46,6 +46,12 @@ trap 'fail "no result within ${E2E_DEADLINE} s"' USR1
 ( sleep "$E2E_DEADLINE" && kill -USR1 $$ ) >/dev/null 2>&1 &
 WATCHDOG_PID=$!
 
+# pass CASE: the case's end; the deadline can no longer turn it into a failure.
+pass() {
+  trap '' USR1
+  echo "PASS: $1"
+}
+
 # A display of our own, stopped by cleanup.
 start_xvfb() {
   xvfb_start "$E2E_TMP" || fail "no private X display"

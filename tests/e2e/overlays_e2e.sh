@@ -138,4 +138,4 @@ case_f12_into_an_unwritable_folder_goes_on() {
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"
