@@ -185,6 +185,16 @@ case_t_toggles_every_door() {
   grab "$E2E_TMP/closed2.ppm"
   xdotool key t
   until_shot "$E2E_TMP/open.ppm" 'both_doors_changed "$E2E_TMP/closed.ppm" "$E2E_TMP/open.ppm"' "T opened no door"
+  [ "$(count_lines '^Cool down: ')" -eq 0 ] || fail "the first T was refused: $(grep -m1 '^Cool down' "$E2E_TMP/stdout")"
+  xdotool key t
+  wait_lines '^Cool down: ' 22
+  log_camera  # every line of the second T is in by the time a later key is answered
+  [ "$(count_lines '^Cool down: ')" -eq 22 ] ||
+    fail "the second T logged $(count_lines '^Cool down: ') cool-down lines, expected 21 kitchen objects + 1 pizza"
+  grep '^Cool down: ' "$E2E_TMP/stdout" | awk '{ if ($3 <= 0 || $3 >= 3) exit 1 }' ||
+    fail "a cool-down line outside 0..3 s: $(grep '^Cool down: ' "$E2E_TMP/stdout" | sort -u)"
+  grab "$E2E_TMP/refused.ppm"
+  # The pictures are judged once the second T is in: it must come within the 3 s cool-down.
   local region control changed
   for region in "$FRIDGE_SWING" "$OVEN_FRONT"; do
     control=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/closed2.ppm" "$region")
@@ -195,15 +205,6 @@ case_t_toggles_every_door() {
     [ "$changed" -ge $((area / 2)) ] && [ "$control" -le $((area / 20)) ] ||
       fail "T did not open the door in $region ($changed pixels changed, $control by themselves)"
   done
-  [ "$(count_lines '^Cool down: ')" -eq 0 ] || fail "the first T was refused: $(grep -m1 '^Cool down' "$E2E_TMP/stdout")"
-  xdotool key t
-  wait_lines '^Cool down: ' 22
-  log_camera  # every line of the second T is in by the time a later key is answered
-  [ "$(count_lines '^Cool down: ')" -eq 22 ] ||
-    fail "the second T logged $(count_lines '^Cool down: ') cool-down lines, expected 21 kitchen objects + 1 pizza"
-  grep '^Cool down: ' "$E2E_TMP/stdout" | awk '{ if ($3 <= 0 || $3 >= 3) exit 1 }' ||
-    fail "a cool-down line outside 0..3 s: $(grep '^Cool down: ' "$E2E_TMP/stdout" | sort -u)"
-  grab "$E2E_TMP/refused.ppm"
   changed=$(region_diff "$E2E_TMP/open.ppm" "$E2E_TMP/refused.ppm" "$FRIDGE_SWING")
   [ "$changed" -le 600 ] || fail "the refused T changed $changed pixels where the fridge door swings"
   quit_with_escape
