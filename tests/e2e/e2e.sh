@@ -173,7 +173,7 @@ case_frames_paced_to_refresh() {
   sleep 3
   quit_with_escape
   local frames seconds
-  read -r frames seconds <"$TAVRELLE_FRAME_COUNT_FILE"
+  read -r frames seconds _ <"$TAVRELLE_FRAME_COUNT_FILE"
   echo "the game presented $frames frames in $seconds s"
   awk -v f="$frames" -v s="$seconds" 'BEGIN { exit !(s > 2 && f / s < 70) }' ||
     fail "$frames frames in $seconds s: faster than the refresh"
@@ -186,7 +186,7 @@ case_frames_paced_to_refresh() {
   quit_with_escape
   [ -s "$TAVRELLE_FRAME_COUNT_FILE" ] || fail "no frame count written"
   local frames seconds
-  read -r frames seconds <"$TAVRELLE_FRAME_COUNT_FILE"
+  read -r frames seconds _ <"$TAVRELLE_FRAME_COUNT_FILE"
   echo "presented $frames frames in $seconds s"
   awk -v f="$frames" -v s="$seconds" 'BEGIN { r = f / s; exit !(s > 2 && r > 45 && r < 70) }' ||
     fail "$frames frames in $seconds s: not paced near 60 per second"
