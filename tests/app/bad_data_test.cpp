@@ -62,12 +62,13 @@ Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 std::function<Bytes(const Bytes&)> replacedBy(std::string s) {
   return [s](const Bytes&) { return text(s); };
 }
+Bytes withText(const Bytes& b, const std::string& s) {
+  Bytes out = b;
+  out.insert(out.end(), s.begin(), s.end());
+  return out;
+}
 std::function<Bytes(const Bytes&)> appended(std::string s) {
-  return [s](const Bytes& b) {
-    Bytes out = b;
-    out.insert(out.end(), s.begin(), s.end());
-    return out;
-  };
+  return [s](const Bytes& b) { return withText(b, s); };
 }
 
 // ---- OBJ text ----
@@ -107,10 +108,16 @@ std::vector<BadFile> objCases(const char* file, bool collider) {
       {file, "nan_and_huge_numbers", appended(kFunnyNumbers), Outcome::Runs},
       {file, "many_corners", appended(kManyCorners), Outcome::Runs},
       {file, "nul_tab_and_cr", appended(kOddBytes), Outcome::Runs},
-      {file, "one_long_line_without_feed", appended("v " + std::string(1 << 20, '9')), Outcome::Runs},
-      {file, "faces_only", replacedBy(repeated("f 1 2 3\n", 1000)), Outcome::Runs},
+      // The large texts are made when the case runs: made here, every start of the test
+      // program would hold megabytes of them for each file.
+      {file, "one_long_line_without_feed", [](const Bytes& b) { return withText(b, "v " + std::string(1 << 20, '9')); },
+       Outcome::Runs},
+      {file, "faces_only", [](const Bytes&) { return text(repeated("f 1 2 3\n", 1000)); }, Outcome::Runs},
       // Counts far past the real files': every line a vertex or a triangle.
-      {file, "huge_counts", appended(repeated("v 1 2 3\n", 200000) + repeated("f 1 2 3 4\nf -1 1 200000\n", 200000)),
+      {file, "huge_counts",
+       [](const Bytes& b) {
+         return withText(b, repeated("v 1 2 3\n", 200000) + repeated("f 1 2 3 4\nf -1 1 200000\n", 200000));
+       },
        Outcome::Runs},
   };
   if (collider) {

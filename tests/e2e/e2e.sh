@@ -4,6 +4,21 @@ source "$(dirname "$0")/lib.sh"
 
 BLUE=0,0,255
 
+# The probe's picture (described in draw_probe.cpp): sampled pixels and their colours.
+PROBE_PICTURE=(
+  "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255"
+  "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE"
+  "716,672=128,128,255" "600,672=$BLUE"
+  "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE"
+  "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255")
+
+# until_probe_picture: screenshots until the probe's window shows its whole picture (it draws
+# the same one every frame).
+until_probe_picture() {
+  until_shot "$E2E_TMP/shot.ppm" '[ -z "$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${PROBE_PICTURE[@]}")" ]' \
+    '$(first_wrong_pixel "$E2E_TMP/shot.ppm" "${PROBE_PICTURE[@]}")'
+}
+
 # Start-up values of the camera angles; the movement checks derive their directions from them.
 START_H=-3.8955750465393066
 START_V=-0.5
@@ -29,22 +44,18 @@ case_window_title_and_size() {
 
 # From the start camera the room fills the whole window: floor below, wallpaper above.
 case_first_picture_shows_the_kitchen() {
-  start
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_start_picture "$E2E_TMP/shot.png"
+  start_and_wait_for_counter
+  expect_start_picture "$E2E_TMP/first.ppm"
   quit_with_escape
 }
 
 case_escape_quits() {
-  start
-  sleep 0.5
+  start_and_wait_for_counter
   quit_with_escape
 }
 
 case_close_button_quits() {
-  start
-  sleep 0.5
+  start_and_wait_for_counter
   "$E2E_XWINDOW" close "$WINDOW" || fail "could not send WM_DELETE_WINDOW"
   wait_exit 5
   expect_exit_code 0
@@ -98,9 +109,9 @@ case_hostile_font_glyphs_draw() {
   dd if="$E2E_TMP/glyphs" of="$E2E_TMP/run/Data/Fonts/arial24.font" bs=1 seek="$glyphs" conv=notrunc status=none
   start_game "$E2E_TMP/run"
   wait_window
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_textured_scene "$E2E_TMP/shot.png"
+  # The counter's own glyphs are what is broken: the kitchen's textures tell the first frame.
+  until_textured "$E2E_TMP/shot.ppm"
+  expect_textured_scene "$E2E_TMP/shot.ppm"
   quit_with_escape
 }
 
@@ -147,23 +158,22 @@ case_container_indices_past_the_device_are_fatal() {
 }
 
 case_command_line_is_ignored() {
-  start -- --help -x 42 "two words" shader.vert ''
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_textured_scene "$E2E_TMP/shot.png"
+  start_and_wait_for_counter -- --help -x 42 "two words" shader.vert ''
+  expect_textured_scene "$E2E_TMP/first.ppm"
   quit_with_escape
 }
 
 # The game writes its presented frames and their time span to TAVRELLE_FRAME_COUNT_FILE at exit.
 # The probe draws almost nothing, so only the pacing holds it near the refresh; the kitchen
-# itself may take longer than a refresh on a software renderer, never less.
+# itself may take longer than a refresh on a software renderer, never less. The three seconds
+# are the span measured, from a frame on the screen (a loaded machine can take seconds to load).
 case_frames_paced_to_refresh() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
-  start
+  start_and_wait_for_counter
   sleep 3
   quit_with_escape
   local frames seconds
-  read -r frames seconds <"$TAVRELLE_FRAME_COUNT_FILE"
+  read -r frames seconds _ <"$TAVRELLE_FRAME_COUNT_FILE"
   echo "the game presented $frames frames in $seconds s"
   awk -v f="$frames" -v s="$seconds" 'BEGIN { exit !(s > 2 && f / s < 70) }' ||
     fail "$frames frames in $seconds s: faster than the refresh"
@@ -171,11 +181,12 @@ case_frames_paced_to_refresh() {
   rm -f "$TAVRELLE_FRAME_COUNT_FILE"
   E2E_PROGRAM=$E2E_DRAW_PROBE start_game
   wait_window "Tavrelle draw probe"
+  until_probe_picture
   sleep 3
   quit_with_escape
   [ -s "$TAVRELLE_FRAME_COUNT_FILE" ] || fail "no frame count written"
   local frames seconds
-  read -r frames seconds <"$TAVRELLE_FRAME_COUNT_FILE"
+  read -r frames seconds _ <"$TAVRELLE_FRAME_COUNT_FILE"
   echo "presented $frames frames in $seconds s"
   awk -v f="$frames" -v s="$seconds" 'BEGIN { r = f / s; exit !(s > 2 && r > 45 && r < 70) }' ||
     fail "$frames frames in $seconds s: not paced near 60 per second"
@@ -254,7 +265,6 @@ case_mouse_and_wheel() {
     local steps=()
     for _ in $(seq 10); do steps+=(mousemove_relative -- "$dx" "$dy" sleep 0.01); done
     xdotool "${steps[@]}"
-    sleep 0.1
     log_camera
     read -r h1 v1 < <(logged_angles)
     local turned=1
@@ -289,17 +299,10 @@ case_device_draws_probe_picture() {
   start_xvfb
   E2E_PROGRAM=$E2E_DRAW_PROBE start_game
   wait_window "Tavrelle draw probe"
-  sleep 1
-  screenshot "$E2E_TMP/shot.png"
-  expect_pixels "$E2E_TMP/shot.png" \
-    "128,480=255,0,0" "384,480=0,255,0" "128,288=255,255,0" "384,288=255,255,255" \
-    "576,480=0,0,0" "576,160=$BLUE" "700,300=$BLUE" \
-    "716,672=128,128,255" "600,672=$BLUE" \
-    "640,96=255,0,0" "768,96=0,255,0" "896,96=255,255,0" "704,96=$BLUE" \
-    "102,710=255,255,255" "204,710=$BLUE" "307,710=255,255,255"
+  until_probe_picture
   quit_with_escape
 }
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"

@@ -13,25 +13,14 @@ install_game() {
   ROOT="$E2E_TMP/root$PREFIX"
 }
 
-# wait_first_picture FILE: screenshots until the window shows more than its first blank frame
-# (up to 10 s: two game starts in a row on a loaded machine).
-wait_first_picture() {
-  local _
-  for _ in $(seq 10); do
-    sleep 1
-    screenshot "$1"
-    [ "$(/usr/bin/convert "$1" -format '%k' info:)" -gt 2000 ] && return 0
-  done
-}
-
 # see_kitchen_through LAUNCHER: started from a working directory of no relevance, the installed
 # game shows the kitchen, logs its loading and ends with Escape.
 see_kitchen_through() {
   mkdir -p "$E2E_TMP/elsewhere"
   E2E_PROGRAM=$1 start_game "$E2E_TMP/elsewhere"
   wait_window
-  wait_first_picture "$E2E_TMP/shot.png"
-  expect_start_picture "$E2E_TMP/shot.png"
+  until_textured "$E2E_TMP/shot.ppm"
+  expect_start_picture "$E2E_TMP/shot.ppm"
   quit_with_escape
   grep -q '^Load fridge$' "$E2E_TMP/stdout" || fail "no 'Load fridge' line on standard output"
 }
@@ -88,4 +77,4 @@ $(cat "$E2E_TMP/diff")"
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"

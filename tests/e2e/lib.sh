@@ -46,6 +46,12 @@ trap 'fail "no result within ${E2E_DEADLINE} s"' USR1
 ( sleep "$E2E_DEADLINE" && kill -USR1 $$ ) >/dev/null 2>&1 &
 WATCHDOG_PID=$!
 
+# pass CASE: the case's end; the deadline can no longer turn it into a failure.
+pass() {
+  trap '' USR1
+  echo "PASS: $1"
+}
+
 # A display of our own, stopped by cleanup.
 start_xvfb() {
   xvfb_start "$E2E_TMP" || fail "no private X display"
@@ -101,11 +107,29 @@ grab() {
   /usr/bin/import -window "$WINDOW" "ppm:$1" || fail "no screenshot of window $WINDOW"
 }
 
-# until_shot FILE CONDITION MESSAGE: screenshots into FILE until the shell condition holds (the
-# frame that shows an action can come a few hundred milliseconds later on a loaded machine). The
-# message is expanded at the failure, so it can describe the last picture.
+# count_lines PATTERN: the lines of the game's standard output so far that match the pattern.
+count_lines() {
+  grep -c -- "$1" "$E2E_TMP/stdout" || true
+}
+
+# wait_for_line PATTERN [COUNT [SECONDS]]: until the game's standard output holds COUNT lines
+# matching the pattern (1 by default); returns 1 when they are not there within SECONDS (10).
+wait_for_line() {
+  local pattern=$1 count=${2:-1} seconds=${3:-10} _
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(count_lines "$pattern")" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# until_shot FILE CONDITION MESSAGE [TRIES]: screenshots into FILE until the shell condition
+# holds (the frame that shows an action can come a few hundred milliseconds later on a loaded
+# machine), 25 of them at most. The message is expanded at the failure, so it can describe the
+# last picture.
 until_shot() {
-  for _ in $(seq 25); do
+  local _
+  for _ in $(seq "${4:-25}"); do
     grab "$1"
     eval "$2" && return 0
     sleep 0.2
@@ -113,15 +137,17 @@ until_shot() {
   fail "$(eval "echo \"$3\"")"
 }
 
-# start_and_wait_for_counter: Xvfb, the game and its window, then screenshots until the first
-# frames after the loading show the counter text.
+# start_and_wait_for_counter [-- ARGUMENTS...]: Xvfb, the game and its window, then screenshots
+# until the first frames after the loading show the counter text and nothing dark below it (an
+# empty window is dark all over). The picture stays in $E2E_TMP/first.ppm.
 start_and_wait_for_counter() {
   start_xvfb
-  start_game
+  start_game "$@"
   wait_window
   for _ in $(seq 50); do
     grab "$E2E_TMP/first.ppm"
-    [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ] && return 0
+    [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ] &&
+      [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 50 "$DARK")" -le 10 ] && return 0
     sleep 0.2
   done
   fail "the first frame never showed the counter text"
@@ -134,19 +160,21 @@ region_diff() {
     fail "could not compare $1 and $2"
 }
 
-# region_pixels FILE W H X Y: prints "R G B" (0-255) for every pixel of the region, row by row.
+# region_pixels FILE W H X Y [PERCENT]: prints "R G B" (0-255) for every pixel of the region, row
+# by row; with PERCENT, for a sample of that share of the pixels in each direction (the text dump
+# of a whole large region takes seconds on a loaded machine).
 region_pixels() {
-  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -depth 8 txt:- |
+  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage ${6:+-sample "$6%"} -depth 8 txt:- |
     sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p'
 }
 
 # pixel FILE X Y: prints "R G B" (0-255).
 pixel() { region_pixels "$1" 1 1 "$2" "$3"; }
 
-# count_pixels FILE W H X Y AWK-CONDITION: how many pixels of the region satisfy the condition
-# on r, g, b (0-255).
+# count_pixels FILE W H X Y AWK-CONDITION [PERCENT]: how many pixels of the region (or of its
+# sample) satisfy the condition on r, g, b (0-255).
 count_pixels() {
-  region_pixels "$1" "$2" "$3" "$4" "$5" |
+  region_pixels "$1" "$2" "$3" "$4" "$5" "${7:-}" |
     awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
 }
 RED='r > 230 && g < 25 && b < 25'
@@ -170,22 +198,30 @@ quit_with_escape() {
   expect_exit_code 0
 }
 
-# expect_pixels FILE "X,Y=R,G,B" ...: each sampled pixel within 8 of its colour per channel.
-expect_pixels() {
-  local file=$1 entry at want x y r g b got
+# first_wrong_pixel FILE "X,Y=R,G,B" ...: prints the first sampled pixel that is not within 8 of
+# its colour per channel, as "pixel X,Y is (R G B), expected (R G B)"; nothing when all are.
+first_wrong_pixel() {
+  local file=$1 entry at want x y r g b got gr gg gb pair d
   shift
   for entry in "$@"; do
     at=${entry%%=*} want=${entry#*=}
     x=${at%,*} y=${at#*,}
     IFS=, read -r r g b <<<"$want"
     got=$(pixel "$file" "$x" "$y")
-    [ -n "$got" ] || fail "no pixel at $x,$y of $file"
+    [ -n "$got" ] || { echo "no pixel at $x,$y of $file"; return; }
     read -r gr gg gb <<<"$got"
     for pair in "$r:$gr" "$g:$gg" "$b:$gb"; do
-      local d=$(( ${pair%:*} - ${pair#*:} ))
-      [ "${d#-}" -le 8 ] || fail "pixel $x,$y is ($got), expected ($r $g $b)"
+      d=$(( ${pair%:*} - ${pair#*:} ))
+      [ "${d#-}" -le 8 ] || { echo "pixel $x,$y is ($got), expected ($r $g $b)"; return; }
     done
   done
+}
+
+# expect_pixels FILE "X,Y=R,G,B" ...: each sampled pixel within 8 of its colour per channel.
+expect_pixels() {
+  local wrong
+  wrong=$(first_wrong_pixel "$@")
+  [ -z "$wrong" ] || fail "$wrong"
 }
 
 # expect_textured_scene FILE: the frame is the kitchen, not the clear colour: none of a grid of
@@ -198,8 +234,19 @@ expect_textured_scene() {
       [ "$got" != "0 0 255" ] || fail "pixel $x,$y shows the clear colour: nothing was drawn there"
     done
   done
-  colours=$(/usr/bin/convert "$file" -format '%k' info:)
+  colours=$(colour_count "$file")
   [ "$colours" -gt 2000 ] || fail "only $colours colours: no textured kitchen"
+}
+
+# colour_count FILE: how many colours the picture holds (thousands once textures are drawn).
+colour_count() {
+  /usr/bin/convert "$1" -format '%k' info: || fail "could not read $1"
+}
+
+# until_textured FILE: screenshots until the window shows more than its first blank frame (the
+# loading of two game starts in a row can take seconds on a loaded machine).
+until_textured() {
+  until_shot "$1" '[ "$(colour_count "$1")" -gt 2000 ]' "the window never showed a textured picture" 50
 }
 
 # expect_start_picture FILE: the kitchen from the start camera, the cream wallpaper at the top left.
@@ -216,15 +263,20 @@ logged_camera_pos() {
   grep '^Camera pos ' "$E2E_TMP/stdout" | tail -n 1 | cut -d' ' -f3-5
 }
 
-# press_l_and_wait: asks the game to log its camera and waits for the line to arrive.
+# log_camera: asks the game to log its camera and waits for the line to arrive. The game handles
+# its input in order, so by then every key, click and movement sent before has been handled.
 log_camera() {
-  local before after
-  before=$(grep -c '^Camera pos ' "$E2E_TMP/stdout" || true)
+  local before
+  before=$(count_lines '^Camera pos ')
   xdotool key l
-  for _ in $(seq 50); do
-    after=$(grep -c '^Camera pos ' "$E2E_TMP/stdout" || true)
-    [ "$after" -gt "$before" ] && return 0
-    sleep 0.1
-  done
-  fail "key L logged no camera line"
+  wait_for_line '^Camera pos ' $((before + 1)) 5 || fail "key L logged no camera line"
+}
+
+# click_to_place: a left click that must place a pizza: its collider line appears (reading the
+# pizza's files can take seconds on a loaded machine).
+click_to_place() {
+  local before
+  before=$(count_lines '^Object has ')
+  xdotool click 1
+  wait_for_line '^Object has ' $((before + 1)) 10 || fail "a left click placed no pizza within 10 s"
 }

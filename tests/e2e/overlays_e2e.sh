@@ -14,20 +14,7 @@ PAUSED_LINE="100 26 10 46"
 # The 3D view and the HUD above the hint in the bottom-left corner, which fades after 10 s.
 ABOVE_HINT=1024x728+0+0
 
-start() {
-  start_xvfb
-  start_game
-  wait_window
-  # The first frames follow the loading: wait for the counter text over the wallpaper (an
-  # empty window is dark all over).
-  for _ in $(seq 50); do
-    grab "$E2E_TMP/first.ppm"
-    [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ] &&
-      [ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 50 "$DARK")" -le 10 ] && return 0
-    sleep 0.2
-  done
-  fail "the first frame never showed the counter text"
-}
+start() { start_and_wait_for_counter; }
 
 # share FILE "W H X Y" CONDITION: the percentage of the region's pixels that meet the condition.
 share() {
@@ -39,14 +26,9 @@ share() {
 # until_share FILE REGION CONDITION MIN MAX MESSAGE: screenshots until the share lies within
 # MIN..MAX percent (the key's frame can come a few hundred milliseconds later when loaded).
 until_share() {
-  local got=""
-  for _ in $(seq 25); do
-    grab "$1"
-    got=$(share "$1" "$2" "$3")
-    [ "$got" -ge "$4" ] && [ "$got" -le "$5" ] && return 0
-    sleep 0.2
-  done
-  fail "$6 ($got % of the region)"
+  local file=$1 region=$2 condition=$3 min=$4 max=$5 message=$6 got=""
+  until_shot "$file" 'got=$(share "$file" "$region" "$condition"); [ "$got" -ge "$min" ] && [ "$got" -le "$max" ]' \
+    '$message ($got % of the region)'
 }
 
 case_f1_shows_and_hides_the_controls() {
@@ -95,13 +77,11 @@ changed_in_a_second() {
 # stands under the counter. P again lets them walk on.
 case_p_stops_the_ants() {
   start
-  sleep 0.5
   local moved still
   moved=$(changed_in_a_second walk)
   [ "$moved" -ge 100 ] || fail "the ants did not move before P ($moved pixels changed)"
   xdotool key p
   until_share "$E2E_TMP/paused.ppm" "$PAUSED_LINE" "$DARK" 8 100 "no \"Paused\" under the counter"
-  sleep 0.5
   still=$(changed_in_a_second still)
   [ "$still" -eq 0 ] || fail "$still pixels changed in a second while paused"
   xdotool key p
@@ -117,16 +97,11 @@ case_f12_saves_the_frame_as_shown() {
   start
   xdotool key p
   until_share "$E2E_TMP/paused.ppm" "$PAUSED_LINE" "$DARK" 8 100 "no \"Paused\" under the counter"
-  sleep 0.5
   grab "$E2E_TMP/shown.ppm"
   xdotool key F12
-  local line=""
-  for _ in $(seq 100); do
-    line=$(grep -m1 '^Screenshot ' "$E2E_TMP/stdout" || true)
-    [ -n "$line" ] && break
-    sleep 0.1
-  done
-  [ -n "$line" ] || fail "F12 logged no \"Screenshot <path>\" line"
+  wait_for_line '^Screenshot ' || fail "F12 logged no \"Screenshot <path>\" line"
+  local line
+  line=$(grep -m1 '^Screenshot ' "$E2E_TMP/stdout")
   local path=${line#Screenshot }
   [[ "$path" =~ ^$XDG_PICTURES_DIR/Tavrelle/tavrelle-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "saved as $path"
   [ "$(/usr/bin/identify -format '%m %w %h' "$path")" = "PNG 1024 768" ] ||
@@ -139,10 +114,7 @@ case_f12_saves_the_frame_as_shown() {
   [ "$differ" -eq 0 ] || fail "the saved picture differs from the window in $differ pixels"
   # A second F12 in the same second gets a name of its own.
   xdotool key F12
-  for _ in $(seq 100); do
-    [ "$(grep -c '^Screenshot ' "$E2E_TMP/stdout")" -ge 2 ] && break
-    sleep 0.1
-  done
+  wait_for_line '^Screenshot ' 2 || fail "the second F12 logged no \"Screenshot <path>\" line"
   [ "$(ls "$XDG_PICTURES_DIR/Tavrelle" | wc -l)" = 2 ] || fail "two F12 left $(ls "$XDG_PICTURES_DIR/Tavrelle")"
   quit_with_escape
 }
@@ -153,19 +125,17 @@ case_f12_into_an_unwritable_folder_goes_on() {
   echo "a file, not a folder" >"$XDG_PICTURES_DIR"
   start
   xdotool key F12
-  local line=""
-  for _ in $(seq 100); do
-    line=$(grep -m1 '^Could not save screenshot ' "$E2E_TMP/stdout" || true)
-    [ -n "$line" ] && break
-    sleep 0.1
-  done
+  wait_for_line '^Could not save screenshot ' || true
+  local line
+  line=$(grep -m1 '^Could not save screenshot ' "$E2E_TMP/stdout" || true)
   [[ "$line" =~ ^Could\ not\ save\ screenshot\ $XDG_PICTURES_DIR/Tavrelle/tavrelle-[0-9-]+\.png\.$ ]] ||
     fail "F12 into an unwritable folder logged '$line'"
-  sleep 0.5
+  # It still handles input after the failure: a key answered with its log line.
+  log_camera
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended after a failed screenshot"
   quit_with_escape
 }
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"

@@ -37,30 +37,9 @@ mask_distance() {
   awk -v a="$1" -v b="$2" 'BEGIN { n = 0; for (i = 1; i <= length(a); i++) if (substr(a, i, 1) != substr(b, i, 1)) n++; print n }'
 }
 
-count_lines() {  # PATTERN: matching lines of the game's standard output so far
-  grep -c -- "$1" "$E2E_TMP/stdout" || true
-}
-
 # wait_lines PATTERN COUNT: until the log holds COUNT lines of the pattern (5 s at most).
 wait_lines() {
-  for _ in $(seq 50); do
-    [ "$(count_lines "$1")" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "expected $2 log lines matching '$1', found $(count_lines "$1")"
-}
-
-# click_to_place: a left click that must place a pizza: its collider line appears (reading the
-# pizza's files can take seconds on a loaded machine).
-click_to_place() {
-  local before
-  before=$(count_lines '^Object has ')
-  xdotool click 1
-  for _ in $(seq 100); do
-    [ "$(count_lines '^Object has ')" -gt "$before" ] && return 0
-    sleep 0.1
-  done
-  fail "a left click placed no pizza within 10 s"
+  wait_for_line "$1" "$2" 5 || fail "expected $2 log lines matching '$1', found $(count_lines "$1")"
 }
 
 start() { start_and_wait_for_counter; }
@@ -114,7 +93,6 @@ case_w_moves_two_units_a_second() {
   sleep 1
   xdotool keyup w
   t1=$(date +%s.%N)
-  sleep 0.2
   log_camera
   after=$(logged_camera_pos)
   # The start view: horizontal -3.895575, vertical -0.5.
@@ -185,6 +163,15 @@ case_pitch_stops_at_the_clamp() {
 FRIDGE_SWING=70x170+305+175
 OVEN_FRONT=120x30+465+395
 
+# both_doors_changed BEFORE AFTER: half of each door's region differs between the two pictures.
+both_doors_changed() {
+  local region size
+  for region in "$FRIDGE_SWING" "$OVEN_FRONT"; do
+    size=${region%%+*}
+    [ "$(region_diff "$1" "$2" "$region")" -ge $((${size%x*} * ${size#*x} / 2)) ] || return 1
+  done
+}
+
 # T opens every door at once; a second T within 3 s is refused by every object with a
 # "Cool down" line, the placed pizza included.
 case_t_toggles_every_door() {
@@ -197,8 +184,17 @@ case_t_toggles_every_door() {
   sleep 0.3
   grab "$E2E_TMP/closed2.ppm"
   xdotool key t
-  sleep 0.5
-  grab "$E2E_TMP/open.ppm"
+  until_shot "$E2E_TMP/open.ppm" 'both_doors_changed "$E2E_TMP/closed.ppm" "$E2E_TMP/open.ppm"' "T opened no door"
+  [ "$(count_lines '^Cool down: ')" -eq 0 ] || fail "the first T was refused: $(grep -m1 '^Cool down' "$E2E_TMP/stdout")"
+  xdotool key t
+  wait_lines '^Cool down: ' 22
+  log_camera  # every line of the second T is in by the time a later key is answered
+  [ "$(count_lines '^Cool down: ')" -eq 22 ] ||
+    fail "the second T logged $(count_lines '^Cool down: ') cool-down lines, expected 21 kitchen objects + 1 pizza"
+  grep '^Cool down: ' "$E2E_TMP/stdout" | awk '{ if ($3 <= 0 || $3 >= 3) exit 1 }' ||
+    fail "a cool-down line outside 0..3 s: $(grep '^Cool down: ' "$E2E_TMP/stdout" | sort -u)"
+  grab "$E2E_TMP/refused.ppm"
+  # The pictures are judged once the second T is in: it must come within the 3 s cool-down.
   local region control changed
   for region in "$FRIDGE_SWING" "$OVEN_FRONT"; do
     control=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/closed2.ppm" "$region")
@@ -209,15 +205,6 @@ case_t_toggles_every_door() {
     [ "$changed" -ge $((area / 2)) ] && [ "$control" -le $((area / 20)) ] ||
       fail "T did not open the door in $region ($changed pixels changed, $control by themselves)"
   done
-  [ "$(count_lines '^Cool down: ')" -eq 0 ] || fail "the first T was refused: $(grep -m1 '^Cool down' "$E2E_TMP/stdout")"
-  xdotool key t
-  wait_lines '^Cool down: ' 22
-  sleep 0.5
-  [ "$(count_lines '^Cool down: ')" -eq 22 ] ||
-    fail "the second T logged $(count_lines '^Cool down: ') cool-down lines, expected 21 kitchen objects + 1 pizza"
-  grep '^Cool down: ' "$E2E_TMP/stdout" | awk '{ if ($3 <= 0 || $3 >= 3) exit 1 }' ||
-    fail "a cool-down line outside 0..3 s: $(grep '^Cool down: ' "$E2E_TMP/stdout" | sort -u)"
-  grab "$E2E_TMP/refused.ppm"
   changed=$(region_diff "$E2E_TMP/open.ppm" "$E2E_TMP/refused.ppm" "$FRIDGE_SWING")
   [ "$changed" -le 600 ] || fail "the refused T changed $changed pixels where the fridge door swings"
   quit_with_escape
@@ -240,8 +227,8 @@ case_right_button_opens_and_closes_the_door() {
   control=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/closed2.ppm" "$door")
   t0=$(date +%s.%N)
   xdotool click 3
-  sleep 0.5
-  grab "$E2E_TMP/open.ppm"
+  until_shot "$E2E_TMP/open.ppm" '[ "$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/open.ppm" "$door")" -ge 3000 ]' \
+    "the right click opened nothing"
   changed=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/open.ppm" "$door")
   echo "the right click changed $changed pixels of the oven's front ($control by themselves)"
   [ "$changed" -ge 3000 ] && [ "$changed" -ge $((3 * control)) ] || fail "the right click opened nothing ($changed pixels changed)"
@@ -249,7 +236,7 @@ case_right_button_opens_and_closes_the_door() {
 
   xdotool click 3
   wait_lines '^Cool down: ' 1
-  sleep 0.3
+  log_camera
   [ "$(count_lines '^Cool down: ')" -eq 1 ] || fail "one refused click logged $(count_lines '^Cool down: ') lines"
   grep '^Cool down: ' "$E2E_TMP/stdout" | awk '{ exit !($3 > 0 && $3 < 3) }' || fail "$(grep '^Cool down' "$E2E_TMP/stdout")"
   grab "$E2E_TMP/refused.ppm"
@@ -262,8 +249,9 @@ case_right_button_opens_and_closes_the_door() {
   # Past the cool-down the same button closes it again.
   sleep "$(awk -v t0="$t0" -v now="$(date +%s.%N)" 'BEGIN { w = t0 + 3.5 - now; print (w > 0 ? w : 0) }')"
   xdotool click 3
-  sleep 0.5
-  grab "$E2E_TMP/closed_again.ppm"
+  until_shot "$E2E_TMP/closed_again.ppm" \
+    '[ $((2 * $(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/closed_again.ppm" "$door"))) -lt "$(region_diff "$E2E_TMP/open.ppm" "$E2E_TMP/closed_again.ppm" "$door")" ]' \
+    "the click after 3 s did not close the door"
   [ "$(count_lines '^Cool down: ')" -eq 1 ] || fail "the click after 3 s was refused"
   to_open=$(region_diff "$E2E_TMP/open.ppm" "$E2E_TMP/closed_again.ppm" "$door")
   to_closed=$(region_diff "$E2E_TMP/closed.ppm" "$E2E_TMP/closed_again.ppm" "$door")
@@ -278,9 +266,7 @@ case_pizzas_placed_removed_and_cleared() {
   start
   local objects start_mask
   objects=$(count_lines '^Object has ')
-  sleep 0.3
-  grab "$E2E_TMP/start.ppm"
-  start_mask=$(text_mask "$E2E_TMP/start.ppm")
+  start_mask=$(text_mask "$E2E_TMP/first.ppm")
 
   # A click on the cupboard under the start crosshair places a pizza; a click on it takes it away.
   click_to_place
@@ -309,7 +295,7 @@ case_pizzas_placed_removed_and_cleared() {
   # A seventh click on a free surface does nothing.
   aim_until a '[ "$colour" != red ]'
   xdotool click 1
-  sleep 1
+  log_camera  # the click has been handled (a placement would have logged its line by now)
   [ "$(count_lines '^Object has ')" -eq $((objects + 7)) ] || fail "a seventh pizza was placed"
   until_shot "$E2E_TMP/seventh.ppm" \
     '[ "$(mask_distance "$six_mask" "$(text_mask "$E2E_TMP/seventh.ppm")")" -le 4 ]' \
@@ -326,4 +312,4 @@ case_pizzas_placed_removed_and_cleared() {
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"

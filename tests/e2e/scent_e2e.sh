@@ -2,39 +2,20 @@
 # End-to-end cases of the scent view (F2) in the real game under Xvfb. Usage: scent_e2e.sh CASE.
 source "$(dirname "$0")/lib.sh"
 
-start() { start_and_wait_for_counter; }
-
-# A pizza under the start crosshair raises a block of red scent; its collider line says it is in.
-place_pizza() {
-  xdotool click 1
-  for _ in $(seq 100); do
-    grep -q '^Object has 1 collider' "$E2E_TMP/stdout" && return 0
-    sleep 0.1
-  done
-  fail "a left click placed no pizza within 10 s"
-}
-
-# sampled_count FILE W H X Y CONDITION: count_pixels over every fourth pixel of the region in
-# each direction (the text dump of a whole region takes seconds on a loaded machine).
-sampled_count() {
-  /usr/bin/convert "$1" -crop "$2x$3+$4+$5" +repage -sample 25% -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3/p' |
-    awk "{ r = \$1; g = \$2; b = \$3; if ($6) n++ } END { print n + 0 }"
-}
-
 # The far side of the room on the map (the top-left of its square), away from the pizza and the
 # ants: the start noise's blue fills it. The kitchen has no such blue. 256 pixels sampled.
-map_blue() { sampled_count "$1" 64 64 760 40 'b > 200 && r < 60 && g < 120'; }
+map_blue() { count_pixels "$1" 64 64 760 40 'b > 200 && r < 60 && g < 120' 25; }
 # Left of the counter in the 3D view, in front of the wallpaper, where the block of the pizza
 # placed from the start camera reaches and the ants do not go: 1,850 pixels sampled.
-cloud_red() { sampled_count "$1" 200 150 100 150 'r > 150 && g < 80 && b < 80'; }
+cloud_red() { count_pixels "$1" 200 150 100 150 'r > 150 && g < 80 && b < 80' 25; }
 
-# F2 turns the map on, then the cloud instead, then nothing, and the picture is as before.
+# A pizza under the start crosshair raises a block of red scent; F2 turns the map on, then the
+# cloud instead, then nothing, and the picture is as before.
 case_f2_cycles_map_cloud_off() {
-  start
-  place_pizza
-  sleep 0.5
-  grab "$E2E_TMP/off.ppm"
+  start_and_wait_for_counter
+  click_to_place
+  until_shot "$E2E_TMP/off.ppm" '[ "$(crosshair_pixels "$E2E_TMP/off.ppm" "$RED")" -ge 60 ]' \
+    "the placed pizza never showed under the crosshair"
   local red_off blue_off
   red_off=$(cloud_red "$E2E_TMP/off.ppm")
   blue_off=$(map_blue "$E2E_TMP/off.ppm")
@@ -62,13 +43,11 @@ case_f2_cycles_map_cloud_off() {
   [ "$(map_blue "$E2E_TMP/back.ppm")" -lt 10 ] || fail "the map shows after the third F2"
   # The same picture as before F2, up to what moved: the left of the view has no ants.
   local changed
-  changed=$(/usr/bin/convert "$E2E_TMP/off.ppm" "$E2E_TMP/back.ppm" -crop 500x600+0+100 +repage \
-    -compose difference -composite -separate -evaluate-sequence max -threshold 5% \
-    -format '%[fx:round(mean*w*h)]' info:)
+  changed=$(region_diff "$E2E_TMP/off.ppm" "$E2E_TMP/back.ppm" 500x600+0+100)
   [ "$changed" -le 3000 ] || fail "$changed pixels of the left view differ from the picture before F2"
   quit_with_escape
 }
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
-echo "PASS: $1"
+pass "$1"

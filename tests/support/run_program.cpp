@@ -1,12 +1,13 @@
 #include "support/run_program.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <thread>
 
 #include "support/read_file.h"
 
@@ -33,19 +34,22 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
     _exit(127);
   }
   close(errors);
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  // The process's descriptor becomes readable the moment it ends: no polling interval is added
+  // to each of the hundreds of short runs.
   int status = 0;
-  while (child > 0) {
-    if (waitpid(child, &status, WNOHANG) == child) {
-      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      break;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (child > 0) {
+    // The system call itself: glibc 2.36 declares its wrapper without C linkage.
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    pollfd ended = {handle, POLLIN, 0};
+    int ready = -1;
+    if (handle >= 0)
+      do ready = poll(&ended, 1, static_cast<int>(std::chrono::milliseconds(limit).count()));
+      while (ready < 0 && errno == EINTR);
+    const bool inTime = handle < 0 || ready == 1;  // without the call (kernels before 5.3), no limit
+    if (!inTime) kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    if (inTime) run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (handle >= 0) close(handle);
   }
   run.errors = readFile(errorsPath);
   unlink(errorsPath);
