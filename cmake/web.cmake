@@ -3,7 +3,9 @@
 #
 #   emcmake cmake -S . -B build-wasm -DTAVRELLE_NATIVE_RUN_DIR=build/run -DTAVRELLE_WEB_DIR=build-web
 #
-# The page lands in TAVRELLE_WEB_DIR: index.html, tavrelle.js, tavrelle.wasm, tavrelle.data.
+# The page lands in TAVRELLE_WEB_DIR: index.html, tavrelle.js, tavrelle.wasm, tavrelle.data, and
+# what makes it an installable app that plays offline: manifest.json, icon-192.png, icon-512.png
+# (drawn by the native build's icon tool) and service-worker.js.
 set(TAVRELLE_NATIVE_RUN_DIR ${CMAKE_SOURCE_DIR}/build/run CACHE PATH
   "A native build's run directory: the shader containers and Data/ the page packs")
 set(TAVRELLE_WEB_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
@@ -45,7 +47,9 @@ endforeach()
 file(GLOB_RECURSE TAVRELLE_DATA_FILES CONFIGURE_DEPENDS ${TAVRELLE_NATIVE_RUN_DIR}/Data/*)
 list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_DATA_FILES})
 
-set(TAVRELLE_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
+set(TAVRELLE_WEB_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web)
+set(TAVRELLE_SHELL ${TAVRELLE_WEB_SOURCE}/index.html)
+set(TAVRELLE_WEB_ICONS ${TAVRELLE_NATIVE_RUN_DIR}/../web-icons/icon-192.png ${TAVRELLE_NATIVE_RUN_DIR}/../web-icons/icon-512.png)
 # emcc optimises again when linking (binaryen, the JavaScript): at the level of the compile.
 set(TAVRELLE_WEB_LINK_OPTIONS
   $<IF:$<CONFIG:Debug>,-O0,-O3>
@@ -56,7 +60,7 @@ set(TAVRELLE_WEB_LINK_OPTIONS
   "SHELL:--shell-file ${TAVRELLE_SHELL}")
 
 # The page: emcc writes tavrelle.html from our shell, which is the site's index.html.
-# `dir` gets the four files; extra arguments go to the packer.
+# `dir` gets the page's files; extra arguments go to the packer.
 function(tavrelle_page target dir)
   add_executable(${target} src/app/main.cpp)
   target_include_directories(${target} PRIVATE src/platform/web/include)
@@ -67,6 +71,16 @@ function(tavrelle_page target dir)
     LINK_DEPENDS "${TAVRELLE_SHELL};${TAVRELLE_PACKED_FILES}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E rename ${dir}/tavrelle.html ${dir}/index.html)
+  # The installable page: its manifest and icons, then the worker that lists every file by content.
+  add_custom_command(OUTPUT ${dir}/service-worker.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${TAVRELLE_WEB_SOURCE}/manifest.json ${TAVRELLE_WEB_ICONS} ${dir}
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${dir} -DWORKER=${TAVRELLE_WEB_SOURCE}/service-worker.js
+      -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+    DEPENDS ${target} ${TAVRELLE_WEB_SOURCE}/manifest.json ${TAVRELLE_WEB_ICONS}
+      ${TAVRELLE_WEB_SOURCE}/service-worker.js ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+    COMMENT "Listing the page's files for its service worker"
+    VERBATIM)
+  add_custom_target(${target}_offline ALL DEPENDS ${dir}/service-worker.js)
 endfunction()
 
 tavrelle_page(tavrelle ${TAVRELLE_WEB_DIR} ${TAVRELLE_PACK_OPTIONS})
@@ -83,7 +97,12 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
     graphics_error_ends_the_game
     damaged_data_is_reported damaged_program_is_reported browser_lacks_what_the_game_needs
-    ten_seconds_clean)
+
+    ten_seconds_clean
+    canvas_takes_the_free_area resize_keeps_the_game phone_shows_the_whole_picture
+    fullscreen_button_takes_the_game
+    manifest_makes_it_installable plays_offline_from_a_sub_folder damaged_copy_is_fetched_again
+    rebuilt_page_replaces_the_cache first_visit_offline_says_so)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

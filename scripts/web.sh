@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game in a web browser. On a fresh Debian 12 machine (as root) this installs what it needs,
-# builds the native data tools and the game's data (build/run/), builds the browser build with
-# Debian's Emscripten into build-web/ (index.html, tavrelle.js, tavrelle.wasm, tavrelle.data:
-# any static file server will do), and serves it at http://127.0.0.1:8080/.
+# builds the native data tools, the game's data (build/run/) and the page's icons, builds the
+# browser build with Debian's Emscripten into build-web/ (index.html, tavrelle.js, tavrelle.wasm,
+# tavrelle.data, and manifest.json, service-worker.js, icon-192.png, icon-512.png, which make it
+# an installable app that plays offline: any static file server will do, from any folder), and
+# serves it at http://127.0.0.1:8080/.
 #   scripts/web.sh               build and serve
 #   scripts/web.sh --build-only  build only (the browser tests' dependencies too)
 set -euo pipefail
@@ -31,15 +33,17 @@ fi
 # downloaded there on the first run, and the cache needs no write access.
 export NODE_PATH=/usr/share/nodejs
 
-# The data generators run natively: the browser build packs the native build's run directory.
+# The data generators run natively: the browser build packs the native build's run directory,
+# and takes the icons the native icon tool draws.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --target game_data tavrelle_headless
+cmake --build build --target game_data tavrelle_headless web_icons
 
 emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTAVRELLE_NATIVE_RUN_DIR="$root/build/run" -DTAVRELLE_WEB_DIR="$root/build-web" >/dev/null
-# The page's output holds the four files of the page and nothing else.
+# The page's output holds the files of the page and nothing else.
 find build-web -mindepth 1 -maxdepth 1 \
   ! -name index.html ! -name tavrelle.js ! -name tavrelle.wasm ! -name tavrelle.data \
+  ! -name manifest.json ! -name service-worker.js ! -name icon-192.png ! -name icon-512.png \
   -exec rm -rf {} + 2>/dev/null || true
 cmake --build build-wasm
 

@@ -2,14 +2,18 @@
 // TAVRELLE_WEB_DIR: the page; TAVRELLE_MISSING_BLACK_DIR: the same page whose pack lacks
 // Data/Textures/black.png; TAVRELLE_NATIVE_RUN_DIR and TAVRELLE_NATIVE_HEADLESS: the desktop
 // build's run directory and headless game, whose start-up lines the page must repeat.
+// The cases of the page on any screen and of the offline page live in their own files.
 import { execFileSync } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
   withPage, openGame, pageState, canvasPicture, crosshairPixels, countPixels, digitMask, differingCells,
-  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor,
+  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor, check,
 } from './lib.mjs';
+import { cases as screenCases } from './screen_cases.mjs';
+import { cases as offlineCases, serving } from './offline_cases.mjs';
 
 const env = (name) => {
   if (!process.env[name]) throw new Error(`${name} is not set`);
@@ -18,10 +22,6 @@ const env = (name) => {
 const here = dirname(fileURLToPath(import.meta.url));
 const gameLines = (lines) => lines.filter((l) => l.type === 'log').map((l) => l.text);
 const countLines = (lines, prefix) => lines.filter((l) => l.type === 'log' && l.text.startsWith(prefix)).length;
-
-function check(condition, message) {
-  if (!condition) throw new Error(message);
-}
 
 // The start view looks along (cos v sin h, sin v, cos v cos h).
 const kStartHorizontal = -3.8955750465393066, kStartVertical = -0.5;
@@ -38,6 +38,9 @@ function movedAlongView(before, after) {
 function desktopDigit() { return digitMask(decodePng(readFileSync(join(here, '../../docs/kitchen.png')))); }
 
 const cases = {
+  ...screenCases,
+  ...offlineCases,
+
   // The console holds the desktop game's start-up lines, in the same order.
   async startup_lines({ page, url, lines }) {
     const desktop = execFileSync(env('TAVRELLE_NATIVE_HEADLESS'), {
@@ -331,7 +334,7 @@ async function expectDamagedDownloads(rows) {
       await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#error button')]);
       await waitFor(async () => (await pageState(page)).state === 'error', 'the error after Reload', stallMs + 30000);
       console.log(`${file}: "${shown.text}" after ${took} ms; the error line: ${error}`);
-    }, { [file]: row.answer });
+    }, { damage: { [file]: row.answer } });
   }
 }
 
@@ -370,12 +373,18 @@ if (!cases[name] && !tableCases[name]) {
   console.error(`usage: node browser_test.mjs CASE (${[...Object.keys(cases), ...Object.keys(tableCases)].join(', ')})`);
   process.exit(2);
 }
-const root = name === 'missing_file_is_reported' ? env('TAVRELLE_MISSING_BLACK_DIR') : env('TAVRELLE_WEB_DIR');
+// The page served: the built one, or a copy of it that the case may change.
+const { folder, copy } = serving[name] || {};
+const built = name === 'missing_file_is_reported' ? env('TAVRELLE_MISSING_BLACK_DIR') : env('TAVRELLE_WEB_DIR');
+const root = copy ? mkdtempSync(join(tmpdir(), 'tavrelle-page-')) : built;
 try {
+  if (copy) cpSync(built, root, { recursive: true });
   if (tableCases[name]) await tableCases[name]();
-  else await withPage(root, (context) => cases[name](context));
+  else await withPage(root, (context) => cases[name]({ ...context, root }), { folder });
   console.log(`${name}: passed`);
 } catch (error) {
   console.error(`${name}: FAILED: ${error.message}`);
   process.exitCode = 1;
+} finally {
+  if (copy) rmSync(root, { recursive: true, force: true });
 }

@@ -12,14 +12,24 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.json': 'application/json',
+  '.png': 'image/png',
 };
 
-// Serves the files of `root` on a free port of 127.0.0.1; resolves to { url, close }. `damage`
+// Serves the files of `root` on a free port of 127.0.0.1, under the URL path `folder` (say
+// 'games/tavrelle/'); resolves to { url, close }, url the folder's. Every request's path (from
+// the folder) is pushed to `requests`. `damage`
 // maps a file's name to its own answer: (request, response, body) => ... in place of the file.
-export function serve(root, damage = {}) {
+export function serve(root, { folder = '', requests = [], damage = {} } = {}) {
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    if (path.endsWith('/')) path += 'index.html';
+    if (!path.startsWith(`/${folder}`)) {
+      response.writeHead(404).end();
+      return;
+    }
+    path = path.slice(folder.length + 1);
+    requests.push(path);
+    if (path === '' || path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(normalize(root))) {
       response.writeHead(403).end();
@@ -50,7 +60,7 @@ export function serve(root, damage = {}) {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
       resolve({
-        url: `http://127.0.0.1:${port}/`,
+        url: `http://127.0.0.1:${port}/${folder}`,
         close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(() => done()); }),
       });
     });
@@ -59,13 +69,16 @@ export function serve(root, damage = {}) {
 
 export const kChromium = process.env.TAVRELLE_CHROMIUM || '/usr/bin/chromium';
 
+// The window the cases play in: the page's picture fills it, 1024 x 768 as the game draws it.
+export const kViewport = { width: 1024, height: 768 };
+
 // Debian's Chromium, headless, WebGL2 on SwiftShader, nothing fetched from the network.
 export async function launchBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'tavrelle-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    defaultViewport: { width: 1100, height: 1100 },
+    defaultViewport: kViewport,
     args: [
       '--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -89,9 +102,11 @@ export function recordConsole(page) {
   return lines;
 }
 
-// Runs `body({ page, url, console })` on a fresh browser and server; both stop whatever happens.
-export async function withPage(root, body, damage = {}) {
-  const server = await serve(root, damage);
+// Runs `body({ page, url, lines, requests })` on a fresh browser and server (`options` as for
+// serve: folder, damage); both stop whatever happens.
+export async function withPage(root, body, options = {}) {
+  const requests = [];
+  const server = await serve(root, { ...options, requests });
   let chromium = null;
   const stop = async () => {
     if (chromium) await chromium.close();
@@ -104,12 +119,16 @@ export async function withPage(root, body, damage = {}) {
     chromium = await launchBrowser();
     const page = await chromium.browser.newPage();
     const lines = recordConsole(page);
-    return await body({ page, url: server.url, lines });
+    return await body({ page, url: server.url, lines, requests });
   } finally {
     await stop();
     process.off('SIGINT', onSignal);
     process.off('SIGTERM', onSignal);
   }
+}
+
+export function check(condition, message) {
+  if (!condition) throw new Error(message);
 }
 
 export function sleep(ms) { return new Promise((done) => setTimeout(done, ms)); }

@@ -1,8 +1,11 @@
 // Figures of the browser build, on this machine, in Debian's headless Chromium with software
 // WebGL: node measure.mjs [PAGE_DIR] (default build-web/).
 //  - navigation to the first frame shown (the page notes performance.now() at its first
-//    present), the median of a few fresh loads without the browser's cache;
-//  - download: the four files of the page;
+//    present): the median of a few first visits (each in a fresh browser context, without the
+//    browser's cache or a service worker), and of a few later visits, which the page's service
+//    worker serves from its cache;
+//  - download: the page's files, and those that make it an installable app that plays offline
+//    (manifest, worker, icons);
 //  - frames per second at the start camera, and where a frame goes: inside the frame callback
 //    the game's wasm, the WebGL calls it issues and the wait for SwiftShader's drawing; outside
 //    it the compositor; and the rate of an empty page's animation frames in the same browser.
@@ -10,16 +13,20 @@ import { statSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { withPage, openGame, sleep, waitFor } from './lib.mjs';
+import { withPage, openGame, sleep, waitFor, kViewport } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(process.argv[2] || join(here, '../../build-web'));
 const kLoads = 3, kSeconds = 8;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+const sizeOf = (f) => { try { return statSync(join(root, f)).size; } catch { return 0; } };
 const files = ['index.html', 'tavrelle.js', 'tavrelle.wasm', 'tavrelle.data'];
-const sizes = files.map((f) => statSync(join(root, f)).size);
+const sizes = files.map(sizeOf);
 const total = sizes.reduce((a, b) => a + b, 0);
+const appFiles = ['manifest.json', 'service-worker.js', 'icon-192.png', 'icon-512.png'];
+const appSizes = appFiles.map(sizeOf);
+const appTotal = appSizes.reduce((a, b) => a + b, 0);
 
 // The page's frames over kSeconds at the start camera: their rate, and where the time inside
 // the frame callback goes. Every WebGL call is timed: getError, once a frame, waits for the GPU
@@ -48,10 +55,16 @@ async function frameFigures(page) {
     }
     const frames = [];
     let start = 0;
-    Module.preMainLoop = () => { start = performance.now(); frame.calls = frame.callMs = frame.waitMs = 0; };
+    const pagePre = Module.preMainLoop;  // the page's own (the drawing buffer's size) runs first
+    Module.preMainLoop = () => {
+      if (pagePre) pagePre();
+      start = performance.now();
+      frame.calls = frame.callMs = frame.waitMs = 0;
+    };
     Module.postMainLoop = () => frames.push({ start, insideMs: performance.now() - start, ...frame });
     await new Promise((done) => setTimeout(done, seconds * 1000));
-    Module.preMainLoop = Module.postMainLoop = undefined;
+    Module.preMainLoop = pagePre;
+    Module.postMainLoop = undefined;
     for (const name of names) delete gl[name];
     const mean = (key) => frames.reduce((sum, f) => sum + f[key], 0) / Math.max(1, frames.length);
     const span = frames.at(-1).start - frames[0].start;
@@ -60,16 +73,34 @@ async function frameFigures(page) {
   }, kSeconds);
 }
 
-const loads = [], starts = [], arrivals = [];
+// A page in a browser context of its own: no cache, no worker of an earlier visit.
+async function freshPage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kViewport);
+  await page.setCacheEnabled(false);
+  return { page, close: () => context.close() };
+}
+
+const loads = [], starts = [], arrivals = [], later = [];
 let natural, empty;
 await withPage(root, async ({ page, url }) => {
-  await page.setCacheEnabled(false);
   for (let i = 0; i < kLoads; ++i) {
-    const state = await openGame(page, url);
+    const fresh = await freshPage(page.browser());
+    const state = await openGame(fresh.page, url);
     loads.push(state.firstFrameMs);
     starts.push(state.startMs);
-    arrivals.push(await page.evaluate(() => Math.max(...performance.getEntriesByType('resource')
+    arrivals.push(await fresh.page.evaluate(() => Math.max(...performance.getEntriesByType('resource')
       .filter((r) => /tavrelle\.(wasm|data|js)$/.test(r.name)).map((r) => r.responseEnd))));
+    await fresh.close();
+  }
+  // Later visits: once the worker has kept the page, each reload is served from its cache.
+  await page.setCacheEnabled(false);
+  await openGame(page, url);
+  if (appTotal > 0) {
+    await waitFor(() => page.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'), 'the worker', 60000);
+    for (let i = 0; i < kLoads; ++i) later.push((await openGame(page, url)).firstFrameMs);
   }
   await sleep(1000);
   natural = await frameFigures(page);
@@ -90,7 +121,9 @@ const ms = (v) => `${v.toFixed(1)} ms`;
 console.log(`machine load (1 min average): ${loadavg()[0].toFixed(1)} on ${(await import('node:os')).cpus().length} cores`);
 console.log(`navigation to first frame: ${ms(median(loads))} median of ${kLoads} loads (${loads.map((v) => v.toFixed(0)).join(', ')} ms); goal <= 2000 ms`);
 console.log(`  the page's files all received: ${ms(median(arrivals))}; the game's start-up begins (wasm compiled, files in place): ${ms(median(starts))}; start-up and first frame: ${ms(median(loads) - median(starts))}`);
+if (later.length) console.log(`later visits, from the worker's cache: ${ms(median(later))} median of ${kLoads} (${later.map((v) => v.toFixed(0)).join(', ')} ms); goal <= 800 ms`);
 console.log(`download: ${total} bytes (${(total / 1e6).toFixed(2)} MB): ${files.map((f, i) => `${f} ${sizes[i]}`).join(', ')}; goal <= 3.5 MB`);
+console.log(`installable and offline: ${appTotal} bytes (${(appTotal / 1024).toFixed(1)} KB): ${appFiles.map((f, i) => `${f} ${appSizes[i]}`).join(', ')}; goal <= 60 KB`);
 console.log(`frames per second at the start camera: ${natural.fps.toFixed(1)} (a frame every ${ms(natural.intervalMs)})`);
 console.log(`  inside the frame callback: ${ms(natural.insideMs)} a frame, of which`);
 console.log(`    waiting for SwiftShader to finish drawing (getError once a frame): ${ms(natural.waitMs)}`);

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "stb_image_write.h"
+#include "png_file.h"
 
 namespace {
 
@@ -171,7 +170,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::vector<uint8_t> pixels = draw(size);
-  if (!stbi_write_png(argv[2], size, size, 4, pixels.data(), size * 4)) {
+  if (!writePng(argv[2], size, pixels)) {
     std::fprintf(stderr, "icon: cannot write %s\n", argv[2]);
     return 1;
   }

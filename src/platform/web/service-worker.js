@@ -1,0 +1,83 @@
+// The page's service worker: it keeps this build's files in one cache named by their content and
+// serves them from there, so the second visit starts from the cache and the game plays without a
+// network. A cached copy is checked against the build's list before every use; a damaged one is
+// fetched again. The build writes the list in (cmake/web_offline.cmake).
+const kFiles = {{{ FILES }}};  // name: [bytes, SHA-256]
+const kScope = new URL(self.registration.scope);
+// Per folder: copies of the page in other folders of the same server keep their own caches.
+const kPrefix = `tavrelle ${kScope.pathname} `;
+const kCache = kPrefix + "{{{ BUILD }}}";
+
+const address = (name) => new URL(name, kScope).href;
+
+async function intact(name, bytes) {
+  const [size, sum] = kFiles[name];
+  if (bytes.byteLength !== size) return false;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("") === sum;
+}
+
+// The copy in `store` (a cache, or all of them), if it is this build's.
+async function keptCopy(store, name) {
+  const kept = await store.match(address(name));
+  return kept && (await intact(name, await kept.clone().arrayBuffer())) ? kept : null;
+}
+
+// The file from the server, kept in the cache; only this build's bytes (the server may
+// already hold the next build's, which must not mix with this one's).
+async function download(cache, name) {
+  const response = await fetch(address(name), { cache: "no-cache" });
+  if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+  if (!(await intact(name, await response.clone().arrayBuffer())))
+    throw new Error(`${name}: the server holds another build's copy`);
+  await cache.put(address(name), response.clone());
+  return response;
+}
+
+// Every file in the new cache before this worker may take over: unchanged ones from an older
+// build's cache, the others from the server. One missing file fails the install, and the old
+// build goes on serving.
+async function fill() {
+  const cache = await caches.open(kCache);
+  await Promise.all(Object.keys(kFiles).map(async (name) => {
+    if (await keptCopy(cache, name)) return;
+    const older = await keptCopy(caches, name);
+    if (older) await cache.put(address(name), older);
+    else await download(cache, name);
+  }));
+}
+
+async function dropOlderBuilds() {
+  for (const name of await caches.keys())
+    if (name.startsWith(kPrefix) && name !== kCache) await caches.delete(name);
+}
+
+async function serve(name) {
+  const cache = await caches.open(kCache);
+  try {
+    return (await keptCopy(cache, name)) || (await download(cache, name));
+  } catch {
+    return Response.error();  // the page reports the file as not downloaded
+  }
+}
+
+// The page's own files only, by their place in the page's folder (the folder itself is the page).
+function pageFile(request) {
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== kScope.origin || !url.pathname.startsWith(kScope.pathname))
+    return null;
+  const name = url.pathname.slice(kScope.pathname.length) || "index.html";
+  return Object.hasOwn(kFiles, name) ? name : null;
+}
+
+self.addEventListener("install", (event) => event.waitUntil(fill()));
+self.addEventListener("activate", (event) => event.waitUntil(dropOlderBuilds()));
+self.addEventListener("fetch", (event) => {
+  const name = pageFile(event.request);
+  if (name) event.respondWith(serve(name));
+});
+// A new build's worker waits until a page of the old one asks for it, once that page has all its
+// files: a page never gets some files of one build and some of the next.
+self.addEventListener("message", (event) => {
+  if (event.data === "take over") self.skipWaiting();
+});
