@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/pizzas.h"
+#include "app/start_game.h"
 #include "platform/headless/headless.h"
 #include "platform/log.h"
 
@@ -15,9 +16,9 @@ void quietLog(void*, const char*) {}
 std::unique_ptr<Game> startBenchGame(const std::vector<Vec3>& spots) {
   platform::setLogSink(&quietLog, nullptr);
   platform::headless::setCounter(1'000'000'000'000ull);
-  auto game = std::make_unique<Game>();
-  initGame(*game);
-  startClock(*game);
+  StartOptions options;
+  options.window = false;
+  std::unique_ptr<Game> game = startGame(options);
   for (const Vec3& spot : spots)
     placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
   return game;

@@ -14,21 +14,13 @@
 #include "platform/log.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
+#include "support/box_objects.h"
 
 namespace {
 
-Collider box(Vec3 min, Vec3 max) {
-  Collider c;
-  c.min[0] = min.x, c.min[1] = min.y, c.min[2] = min.z;
-  c.max[0] = max.x, c.max[1] = max.y, c.max[2] = max.z;
-  return c;
-}
-
-MeshObject* boxes(std::initializer_list<Collider> list) {
-  auto* object = new MeshObject;
-  for (const Collider& c : list) object->colliders[object->colliderCount++] = c;
-  return object;
-}
+using support::boxObject;
+using support::boxTrigger;
+using support::makeBox;
 
 // The kitchen's shape in boxes: room, a row of cupboards and appliances along z = 0 (the ants
 // start above it), a table with four chairs, a second row of cupboards at the far wall.
@@ -38,47 +30,45 @@ struct BoxKitchen {
 
   BoxKitchen() {
     const MeshObject* pieces[] = {
-        boxes({box({-8, -1.2f, -1}, {8, -1, 14})}),    boxes({box({-8.2f, -1, -1}, {-8, 9, 14})}),
-        boxes({box({8, -1, -1}, {8.2f, 9, 14})}),      boxes({box({-8, -1, -1.2f}, {8, 9, -1})}),
-        boxes({box({-8, -1, 14}, {8, 9, 14.2f})}),     boxes({box({-8, 9, -1}, {8, 9.2f, 14})}),
+        boxObject({makeBox({-8, -1.2f, -1}, {8, -1, 14})}),    boxObject({makeBox({-8.2f, -1, -1}, {-8, 9, 14})}),
+        boxObject({makeBox({8, -1, -1}, {8.2f, 9, 14})}),      boxObject({makeBox({-8, -1, -1.2f}, {8, 9, -1})}),
+        boxObject({makeBox({-8, -1, 14}, {8, 9, 14.2f})}),     boxObject({makeBox({-8, 9, -1}, {8, 9.2f, 14})}),
     };
     for (int i = 0; i < 6; ++i) scene.roomPieces[i] = const_cast<MeshObject*>(pieces[i]);
 
     auto add = [&](MeshObject* body, MeshObject* door = nullptr, const Collider* trigger = nullptr) {
-      auto* object = new WorldObject(body, door, door ? boxes({}) : nullptr, {0, 0, 0}, 0, 0, 0, false);
+      auto* object = new WorldObject(body, door, door ? boxObject({}) : nullptr, {0, 0, 0}, 0, 0, 0, false);
       if (trigger) {
-        object->trigger = new Trigger;
-        object->trigger->box = *trigger;
-        object->trigger->hasBox = true;
+        object->trigger = boxTrigger(*trigger);
       }
       scene.worldObjects[objects++] = object;
     };
-    const Collider fridgeTrigger = box({5.2f, -0.8f, -0.8f}, {6.8f, 2.8f, 0.6f});
-    add(boxes({box({5, -1, -1}, {7, 3.5f, 0.8f})}), boxes({box({5, -1, 0.8f}, {7, 3.5f, 1})}), &fridgeTrigger);
-    add(boxes({box({-1, -1, -1}, {1, 0.9f, 1}), box({-1, 0.9f, -1}, {1, 1, 1})}));  // cupboard
-    add(boxes({box({-0.3f, 1, -0.3f}, {0.3f, 1.4f, 0.3f})}));                       // cake
+    const Collider fridgeTrigger = makeBox({5.2f, -0.8f, -0.8f}, {6.8f, 2.8f, 0.6f});
+    add(boxObject({makeBox({5, -1, -1}, {7, 3.5f, 0.8f})}), boxObject({makeBox({5, -1, 0.8f}, {7, 3.5f, 1})}), &fridgeTrigger);
+    add(boxObject({makeBox({-1, -1, -1}, {1, 0.9f, 1}), makeBox({-1, 0.9f, -1}, {1, 1, 1})}));  // cupboard
+    add(boxObject({makeBox({-0.3f, 1, -0.3f}, {0.3f, 1.4f, 0.3f})}));                       // cake
     for (Vec3 c : {Vec3{5, 0, 5}, Vec3{5, 0, 8}, Vec3{6.5f, 0, 6.5f}, Vec3{3.5f, 0, 6.5f}})  // chairs
-      add(boxes({box({c.x - 0.4f, -1, c.z - 0.4f}, {c.x + 0.4f, 0, c.z + 0.4f}),
-                 box({c.x - 0.4f, 0, c.z + 0.3f}, {c.x + 0.4f, 1.5f, c.z + 0.4f})}));
-    add(boxes({box({3.5f, 0.8f, 5.5f}, {6.5f, 1, 7.5f}), box({3.6f, -1, 5.6f}, {3.8f, 0.8f, 5.8f}),
-               box({6.2f, -1, 5.6f}, {6.4f, 0.8f, 5.8f}), box({3.6f, -1, 7.2f}, {3.8f, 0.8f, 7.4f}),
-               box({6.2f, -1, 7.2f}, {6.4f, 0.8f, 7.4f})}));  // table
-    const Collider ovenTrigger = box({1.2f, -0.8f, -0.8f}, {2.8f, 0.6f, 0.8f});
-    add(boxes({box({1, -1, -1}, {3, 0.8f, 0.9f})}), boxes({box({1, -1, 0.9f}, {3, 0.8f, 1})}), &ovenTrigger);
-    const Collider stoveTrigger = box({1.2f, 0.9f, -0.8f}, {2.8f, 1.2f, 0.8f});
-    add(boxes({box({1, 0.8f, -1}, {3, 1, 1})}), nullptr, &stoveTrigger);
-    const Collider microwaveTrigger = box({3.4f, 1.5f, -0.6f}, {4.6f, 2.1f, 0.4f});
-    add(boxes({box({3.2f, 1.4f, -0.8f}, {4.8f, 2.3f, 0.4f})}), boxes({box({3.2f, 1.4f, 0.4f}, {4.8f, 2.3f, 0.5f})}),
+      add(boxObject({makeBox({c.x - 0.4f, -1, c.z - 0.4f}, {c.x + 0.4f, 0, c.z + 0.4f}),
+                 makeBox({c.x - 0.4f, 0, c.z + 0.3f}, {c.x + 0.4f, 1.5f, c.z + 0.4f})}));
+    add(boxObject({makeBox({3.5f, 0.8f, 5.5f}, {6.5f, 1, 7.5f}), makeBox({3.6f, -1, 5.6f}, {3.8f, 0.8f, 5.8f}),
+               makeBox({6.2f, -1, 5.6f}, {6.4f, 0.8f, 5.8f}), makeBox({3.6f, -1, 7.2f}, {3.8f, 0.8f, 7.4f}),
+               makeBox({6.2f, -1, 7.2f}, {6.4f, 0.8f, 7.4f})}));  // table
+    const Collider ovenTrigger = makeBox({1.2f, -0.8f, -0.8f}, {2.8f, 0.6f, 0.8f});
+    add(boxObject({makeBox({1, -1, -1}, {3, 0.8f, 0.9f})}), boxObject({makeBox({1, -1, 0.9f}, {3, 0.8f, 1})}), &ovenTrigger);
+    const Collider stoveTrigger = makeBox({1.2f, 0.9f, -0.8f}, {2.8f, 1.2f, 0.8f});
+    add(boxObject({makeBox({1, 0.8f, -1}, {3, 1, 1})}), nullptr, &stoveTrigger);
+    const Collider microwaveTrigger = makeBox({3.4f, 1.5f, -0.6f}, {4.6f, 2.1f, 0.4f});
+    add(boxObject({makeBox({3.2f, 1.4f, -0.8f}, {4.8f, 2.3f, 0.4f})}), boxObject({makeBox({3.2f, 1.4f, 0.4f}, {4.8f, 2.3f, 0.5f})}),
         &microwaveTrigger);
-    add(boxes({box({3, -1, -1}, {5, 1, 1})}));  // cupboard under the microwave
-    const Collider washTrigger = box({-2.8f, 0.5f, -0.8f}, {-1.2f, 1, 0.8f});
-    add(boxes({box({-3, -1, -1}, {-1, 0.5f, 1}), box({-3, 0.5f, -1}, {-1, 1, -0.8f})}), nullptr, &washTrigger);
+    add(boxObject({makeBox({3, -1, -1}, {5, 1, 1})}));  // cupboard under the microwave
+    const Collider washTrigger = makeBox({-2.8f, 0.5f, -0.8f}, {-1.2f, 1, 0.8f});
+    add(boxObject({makeBox({-3, -1, -1}, {-1, 0.5f, 1}), makeBox({-3, 0.5f, -1}, {-1, 1, -0.8f})}), nullptr, &washTrigger);
     for (float x : {-4.0f, 4.0f, 2.0f, 0.0f, -2.0f, -4.0f}) {
       const float z = x == -4.0f && objects < 14 ? 0.0f : 13.5f;
-      add(boxes({box({x - 1, -1, z - 0.5f}, {x + 1, 0.9f, z + 0.5f}), box({x - 1, 0.9f, z - 0.5f}, {x + 1, 1, z + 0.5f})}));
+      add(boxObject({makeBox({x - 1, -1, z - 0.5f}, {x + 1, 0.9f, z + 0.5f}), makeBox({x - 1, 0.9f, z - 0.5f}, {x + 1, 1, z + 0.5f})}));
     }
-    add(boxes({}));  // credits
-    add(boxes({}));  // lamp
+    add(boxObject({}));  // credits
+    add(boxObject({}));  // lamp
   }
 };
 

@@ -63,7 +63,6 @@ set(TAVRELLE_WEB_LINK_OPTIONS
 # `dir` gets the page's files; extra arguments go to the packer.
 function(tavrelle_page target dir)
   add_executable(${target} src/app/main.cpp)
-  target_include_directories(${target} PRIVATE src/platform/web/include)
   target_link_libraries(${target} PRIVATE tavrelle_game platform_web)
   target_link_options(${target} PRIVATE ${TAVRELLE_WEB_LINK_OPTIONS} ${ARGN})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME tavrelle SUFFIX .html

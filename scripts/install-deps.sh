@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libepoxy-dev libstb-dev libfreetype-dev fonts-liberation glslang-tools
+  libsdl2-dev libepoxy-dev libstb-dev libfreetype-dev libpng-dev fonts-liberation glslang-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2
   xvfb xdotool x11-utils libx11-dev imagemagick time

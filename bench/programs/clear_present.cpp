@@ -1,6 +1,7 @@
 // The floor under the rendered-frame and start-up figures: the game's window, cleared and
 // presented and nothing else (run with TAVRELLE_UNPACED=1). With TAVRELLE_FRAME_LIMIT=1 it only
 // creates the window and presents once.
+#include "app/measuring_switches.h"
 #include "app/window_settings.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"
@@ -13,10 +14,11 @@ bool gRunning = true;
 }
 
 int main() {
-  setApplicationName("Tavrelle");
+  setApplicationName(kGameName);
   enumerateDisplays();
   WindowSettings settings = gameWindowSettings();
   settings.title = "Tavrelle clear and present";
+  settings.measuring = frameMeasuringFromEnvironment();
   createWindow(settings);
   InputCallbacks callbacks;
   callbacks.keyDown = [](void*, int key) { gRunning = gRunning && key != key::Escape; };

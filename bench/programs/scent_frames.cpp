@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/game.h"
-#include "app/window_settings.h"
+#include "app/measuring_switches.h"
+#include "app/pizzas.h"
+#include "app/start_game.h"
 #include "platform/log.h"
 #include "platform/window.h"
-#include "app/pizzas.h"
 
 namespace {
 void quietLog(void*, const char*) {}
@@ -31,17 +31,14 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-  platform::setApplicationName("Tavrelle");
-  platform::enumerateDisplays();
-  platform::createWindow(gameWindowSettings());
   platform::setLogSink(&quietLog, nullptr);
-  static Game* game = new Game;
-  initGame(*game);
+  StartOptions options;
+  options.measuring = frameMeasuringFromEnvironment();
+  static Game* game = startGame(options).release();
   // Two by two by two non-overlapping blocks fit in the cells the cloud looks at; six of them.
   const Vec3 spots[6] = {{-8, -2, -2}, {3, -2, -2}, {-8, -2, 9}, {3, -2, 9}, {-8, 9, -2}, {3, 9, 9}};
   for (const Vec3& spot : spots)
     placePizza(game->scene, game->colony.scentField, spot, {0, 1, 0}, game->render.meshVertexStructure);
-  startClock(*game);
 
   const int blocks = setting("SCENT_BLOCKS", 10), frames = setting("SCENT_FRAMES", 30);
   constexpr ScentMode kModes[3] = {ScentMode::Off, ScentMode::Map, ScentMode::Cloud};

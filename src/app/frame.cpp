@@ -1,5 +1,5 @@
-// One frame, in its fixed order: clock, audio, clear, camera, pick, kitchen, room, ants, HUD,
-// overlays, present. The game's own CPU time of each part is measured on the platform counter.
+// One frame, in its fixed order: clock, audio, clear, camera, pick, kitchen, room, ants, the
+// scent cloud, HUD, the scent map, overlays, present. The game's own CPU time of each part is measured on the platform counter.
 #include "app/game.h"
 #include "platform/audio.h"
 #include "platform/clock.h"

@@ -74,7 +74,7 @@ Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up);
 Mat4 buildCameraProjection();
 void drawHud(Game& game);
 
-// The entry point's sequence after the window exists: init, callbacks, clock, mouse lock, loop.
+// Steps of startGame (app/start_game.h), and the platform's loop for a started game.
 void startClock(Game& game);
 void registerInputCallbacks(Game& game);
 void runMainLoop(Game& game);

@@ -1,13 +1,10 @@
-// Entry point: window, audio, game start-up, then the loop until Escape or the window closes.
-#include <malloc.h>
-
+// Entry point: the game started with the switches of measuring runs read from the environment
+// (README, "Measuring"), then the loop until Escape or the window closes.
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/game.h"
-#include "app/window_settings.h"
-#include "platform/audio.h"
-#include "platform/window.h"
+#include "app/measuring_switches.h"
+#include "app/start_game.h"
 
 // Ask hybrid-graphics drivers for the discrete adapter.
 extern "C" {
@@ -15,30 +12,27 @@ __attribute__((visibility("default"), used)) int NvOptimusEnablement = 1;
 __attribute__((visibility("default"), used)) int AmdPowerXpressRequestHighPerformance = 1;
 }
 
+namespace {
+
+// The rendering benchmark's camera: TAVRELLE_BENCH_CAMERA="x y z horizontal vertical".
+std::optional<StartCamera> benchCamera() {
+  const char* text = std::getenv("TAVRELLE_BENCH_CAMERA");
+  StartCamera camera;
+  if (!text || std::sscanf(text, "%f %f %f %f %f", &camera.position.x, &camera.position.y, &camera.position.z,
+                           &camera.horizontalAngle, &camera.verticalAngle) != 5)
+    return std::nullopt;
+  return camera;
+}
+
+}  // namespace
+
 int main() {  // the command line is ignored
-  // glibc's heap trimming makes Mesa's software renderer stall at random.
-  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-  mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-
-  platform::setApplicationName("Tavrelle");
-  platform::enumerateDisplays();
-  platform::createWindow(gameWindowSettings());
-
-  platform::audioInit();
-  platform::audioStart();
-
-  static Game* game = new Game;  // lives until the process ends, reachable to the end
-  initGame(*game);
-  // The rendering benchmark's camera: TAVRELLE_BENCH_CAMERA="x y z horizontal vertical".
-  if (const char* camera = std::getenv("TAVRELLE_BENCH_CAMERA"))
-    std::sscanf(camera, "%f %f %f %f %f", &game->cameraPos.x, &game->cameraPos.y, &game->cameraPos.z,
-                &game->horizontalAngle, &game->verticalAngle);
+  StartOptions options;
+  options.measuring = frameMeasuringFromEnvironment();
+  options.camera = benchCamera();
   // TAVRELLE_BENCH_STATISTICS=1: the statistics panel (F3) from the first frame.
-  if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) game->overlays.statistics = *statistics == '1';
-  startClock(*game);
-  registerInputCallbacks(*game);
-  platform::lockMouse();
-  game->running = true;
+  if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) options.statistics = *statistics == '1';
+  static Game* game = startGame(options).release();  // lives until the process ends, reachable to the end
   runMainLoop(*game);
   return 0;
 }

@@ -4,9 +4,12 @@
 // program, which links the platform and not the game, opens the very same window.
 #include "platform/window.h"
 
+// The game's name: its window's title and the application name it gives the platform.
+inline constexpr const char* kGameName = "Tavrelle";
+
 inline platform::WindowSettings gameWindowSettings() {
   platform::WindowSettings settings;
-  settings.title = "Tavrelle";
+  settings.title = kGameName;
   settings.width = 1024;
   settings.height = 768;
   settings.x = 100;

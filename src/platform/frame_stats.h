@@ -30,7 +30,7 @@ class FrameStatistics {
 };
 
 const FrameStatistics& frameStatistics();
-void noteFramePresented();  // called by present(), on every back-end
+void noteFrameForStatistics();  // called by present(), on every back-end
 void resetFrameStatistics();  // a new game, or a test's clean start
 
 }  // namespace platform

@@ -2,6 +2,17 @@
 // Window, message loop and input events.
 namespace platform {
 
+// Switches of whole-program measuring runs (README, "Measuring"). The desktop back-end paces and
+// counts its presents by them; the browser paces its own frames and the headless back-end has
+// none, so both leave them be.
+struct FrameMeasuring {
+  bool unpaced = false;                  // swap interval 0 and no waiting of our own for the refresh
+  long frameLimit = 0;                   // > 0: the process ends (exit code 0) once that many are presented
+  const char* frameCountFile = nullptr;  // at exit: frames, seconds first to last present, seconds
+                                         // from the process's start to the first present
+  const char* frameTimesFile = nullptr;  // at exit: milliseconds between successive presents
+};
+
 struct WindowSettings {
   const char* title = "";
   int width = 0, height = 0;
@@ -12,6 +23,7 @@ struct WindowSettings {
   bool minimizable = true;
   int mode = 0;               // 0 window, 1 borderless, 2 exclusive full screen
   int rendererFields[5] = {};  // read by no back-end here
+  FrameMeasuring measuring;
 };
 
 void setApplicationName(const char* name);

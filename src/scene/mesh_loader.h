@@ -23,7 +23,6 @@ void fillMeshBuffers(const MeshData& mesh, float scale, const platform::VertexSt
 struct TexturedMesh {
   TexturedMesh(const char* meshPath, const char* texturePath, float scale,
                const platform::VertexStructure& structure);
-  TexturedMesh() = default;  // nothing loaded (test fixtures)
   ~TexturedMesh();
   TexturedMesh(const TexturedMesh&) = delete;
   TexturedMesh& operator=(const TexturedMesh&) = delete;

@@ -10,7 +10,6 @@ struct MeshObject : TexturedMesh {
   // colliderPath nullptr: no colliders and no log line.
   MeshObject(const char* meshPath, const char* colliderPath, const char* texturePath,
              const platform::VertexStructure& structure);
-  MeshObject() = default;  // no mesh, no texture: boxes only (test fixtures)
 
   void draw(int textureUnit) const;
 

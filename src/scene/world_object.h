@@ -9,7 +9,6 @@ struct MeshObject;
 // A volume in which ants die; of a trigger the game uses only its box.
 struct Trigger : TexturedMesh {
   Trigger(const char* path, const Mat4& m, float scale, const platform::VertexStructure& structure);
-  Trigger() = default;  // no file, no buffers: set box and hasBox (test fixtures)
 
   Collider box;
   bool hasBox = false;

@@ -12,6 +12,7 @@
 #include "platform/painter.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
+#include "support/box_objects.h"
 #include "support/draw_capture.h"
 
 namespace {
@@ -54,9 +55,9 @@ TEST_F(HudTest, LoadsTheFourSizesAndKeepsTwentyFour) {
 }
 
 TEST(Crosshair, ColourTellsWhatTheCentreRayFound) {
-  WorldObject table(new MeshObject, nullptr, nullptr, {}, 0, 0, 0, false);
-  WorldObject fridge(new MeshObject, new MeshObject, new MeshObject, {}, 0, 0, 0, false);
-  WorldObject pizza(new MeshObject, nullptr, nullptr, {}, 0, 0, 0, true);
+  WorldObject table(support::boxObject({}), nullptr, nullptr, {}, 0, 0, 0, false);
+  WorldObject fridge(support::boxObject({}), support::boxObject({}), support::boxObject({}), {}, 0, 0, 0, false);
+  WorldObject pizza(support::boxObject({}), nullptr, nullptr, {}, 0, 0, 0, true);
   EXPECT_EQ(crosshairColor(nullptr), 0xFFFFFFFFu);
   EXPECT_EQ(crosshairColor(&pizza), 0xFFFF0000u);
   EXPECT_EQ(crosshairColor(&table), 0xFF00FF00u);
@@ -64,7 +65,7 @@ TEST(Crosshair, ColourTellsWhatTheCentreRayFound) {
 }
 
 TEST_F(HudTest, CrosshairBarsAreDrawnBeforeTheTextWithoutDepthTest) {
-  WorldObject fridge(new MeshObject, new MeshObject, nullptr, {}, 0, 0, 0, false);
+  WorldObject fridge(support::boxObject({}), support::boxObject({}), nullptr, {}, 0, 0, 0, false);
   game->scene.pickedObject = &fridge;
   drawHud(*game);
   game->scene.pickedObject = nullptr;

@@ -16,11 +16,6 @@ std::string deathLine(int count, Vec3 p) {
 
 class DeathTest : public testing::Test {
  protected:
-  DeathTest() {
-    fridge = &kitchen.addAppliance(makeBox({10, -1, 10}, {14, 3, 14}), true);
-    stove = &kitchen.addAppliance(makeBox({-14, -1, 10}, {-10, 3, 14}), false);
-    wash = &kitchen.addAppliance(makeBox({-14, -1, -14}, {-10, 3, -10}), false);
-  }
 
   // An ant walking on the floor (no mode changes) at p.
   void place(Vec3 p) {
@@ -30,10 +25,11 @@ class DeathTest : public testing::Test {
   void frame(float dt) { updateAnt(ant(), colony, kitchen.scene, dt); }
   Ant& ant() { return colony.ants[0]; }
 
+  // Built before the log is taken: loading the appliances logs too.
   BoxKitchen kitchen;
-  WorldObject* fridge;
-  WorldObject* stove;
-  WorldObject* wash;
+  WorldObject* fridge = &kitchen.addAppliance(makeBox({10, -1, 10}, {14, 3, 14}), true);
+  WorldObject* stove = &kitchen.addAppliance(makeBox({-14, -1, 10}, {-10, 3, 14}), false);
+  WorldObject* wash = &kitchen.addAppliance(makeBox({-14, -1, -14}, {-10, 3, -10}), false);
   Colony colony = bareColony();
   LogCapture log;
 };

@@ -7,19 +7,11 @@
 #include "scene/mesh_object.h"
 #include "scene/scene.h"
 #include "scene/world_object.h"
+#include "support/box_objects.h"
 
-inline Collider makeBox(Vec3 min, Vec3 max) {
-  Collider box;
-  box.min[0] = min.x, box.min[1] = min.y, box.min[2] = min.z;
-  box.max[0] = max.x, box.max[1] = max.y, box.max[2] = max.z;
-  return box;
-}
-
-inline MeshObject* boxObject(std::initializer_list<Collider> boxes) {
-  auto* object = new MeshObject;
-  for (const Collider& box : boxes) object->colliders[object->colliderCount++] = box;
-  return object;
-}
+using support::boxObject;
+using support::boxTrigger;
+using support::makeBox;
 
 // Owns what it puts into the scene's lists; boxes are given in world space.
 class BoxKitchen {
@@ -37,9 +29,7 @@ class BoxKitchen {
 
   WorldObject& addAppliance(Collider trigger, bool withDoor) {
     WorldObject& object = withDoor ? addObject(nullptr, boxObject({}), boxObject({})) : addObject(nullptr);
-    object.trigger = new Trigger;
-    object.trigger->box = trigger;
-    object.trigger->hasBox = true;
+    object.trigger = boxTrigger(trigger);
     return object;
   }
 

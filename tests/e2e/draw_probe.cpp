@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/measuring_switches.h"
 #include "app/window_settings.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -77,6 +78,7 @@ IndexBuffer* squareIndices() {
 int main() {
   WindowSettings settings = gameWindowSettings();
   settings.title = "Tavrelle draw probe";
+  settings.measuring = frameMeasuringFromEnvironment();  // the frame count of the pacing case
   createWindow(settings);
   InputCallbacks callbacks;
   callbacks.keyDown = [](void*, int key) { gRunning = gRunning && key != key::Escape; };

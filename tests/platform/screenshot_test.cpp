@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/common/screenshot_file.h"
+#include "platform/desktop/screenshot_file.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/keys.h"
@@ -81,14 +81,14 @@ TEST(ScreenshotName, DateTimeAndASuffixFromTheSecond) {
       {when(2026, 12, 15, 14, 3, 9), 3, "tavrelle-20261215-140309-3.png"},
       {when(1999, 1, 2, 0, 0, 0), 12, "tavrelle-19990102-000000-12.png"},
   };
-  for (const auto& c : cases) EXPECT_EQ(shots::fileName(c.time, c.n), c.name);
+  for (const auto& c : cases) EXPECT_EQ(shots::fileName("Tavrelle", c.time, c.n), c.name);
 }
 
 TEST(ScreenshotFolder, PicturesFolderOfTheUser) {
-  EXPECT_EQ(shots::folder("/data/pics", "/home/ann"), "/data/pics/Tavrelle");
-  EXPECT_EQ(shots::folder(nullptr, "/home/ann"), "/home/ann/Pictures/Tavrelle");
-  EXPECT_EQ(shots::folder("", "/home/ann"), "/home/ann/Pictures/Tavrelle") << "an empty variable is no folder";
-  const std::string fallback = shots::folder(nullptr, nullptr);
+  EXPECT_EQ(shots::folder("Tavrelle", "/data/pics", "/home/ann"), "/data/pics/Tavrelle");
+  EXPECT_EQ(shots::folder("Tavrelle", nullptr, "/home/ann"), "/home/ann/Pictures/Tavrelle");
+  EXPECT_EQ(shots::folder("Tavrelle", "", "/home/ann"), "/home/ann/Pictures/Tavrelle") << "an empty variable is no folder";
+  const std::string fallback = shots::folder("Tavrelle", nullptr, nullptr);
   EXPECT_TRUE(fallback.ends_with("/Pictures/Tavrelle")) << fallback;
   EXPECT_GT(fallback.size(), std::string("/Pictures/Tavrelle").size()) << "the home folder of the user";
 }
@@ -101,7 +101,7 @@ TEST(ScreenshotFile, MadeWhereMissingNamedAfterTheSecondNeverOverwritten) {
   const std::tm t = when(2026, 12, 15, 14, 3, 9);
   std::vector<std::string> paths;
   for (int i = 0; i < 3; ++i) {
-    const shots::Saved saved = shots::save(folder, t, image);
+    const shots::Saved saved = shots::save(folder, "Tavrelle", t, image);
     EXPECT_TRUE(saved.ok) << saved.path;
     paths.push_back(saved.path);
   }
@@ -129,7 +129,7 @@ TEST(ScreenshotFile, AFolderThatCannotBeMadeFailsQuietly) {
   TempFolder temp;
   std::ofstream(temp.path() / "file") << "in the way";
   const std::string folder = (temp.path() / "file" / "Tavrelle").string();
-  const shots::Saved saved = shots::save(folder, when(2026, 1, 2, 3, 4, 5), picture(8, 8));
+  const shots::Saved saved = shots::save(folder, "Tavrelle", when(2026, 1, 2, 3, 4, 5), picture(8, 8));
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(saved.path, folder + "/tavrelle-20260102-030405.png");
   EXPECT_FALSE(shots::makeFolders(folder));

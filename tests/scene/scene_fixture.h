@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for scene tests: a throw-away data folder the test works in, the log taken as lines,
-// the mesh vertex structure, and box-only mesh objects.
+// the mesh vertex structure, and box-only mesh objects by corners.
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "render/pipelines.h"
+#include "support/box_objects.h"
 #include "support/log_capture.h"
+#include "support/tiny_png.h"
 
 #include "platform/graphics.h"
 #include "platform/log.h"
@@ -23,16 +25,6 @@ namespace scene_test {
 
 inline std::span<const uint8_t> bytesOf(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
-// A 1 x 1 RGBA PNG.
-inline const std::vector<uint8_t>& tinyPng() {
-  static const std::vector<uint8_t> png = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-      0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
-      0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xdf, 0xc0, 0xf0, 0x1f, 0x00, 0x06, 0x80, 0x02, 0x7f,
-      0x10, 0x4c, 0x1b, 0xe1, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-  return png;
 }
 
 // Makes a fresh folder the working directory for the test's lifetime.
@@ -83,14 +75,10 @@ inline void expectBox(const Collider& box, Vec3 low, Vec3 high) {
   EXPECT_EQ(box.max[3], 1.0f);
 }
 
-// A mesh object with boxes only, already in world space.
+// A mesh object with boxes only, already in world space, given as (low, high) corners.
 inline MeshObject* boxObject(std::initializer_list<std::pair<Vec3, Vec3>> boxes) {
-  MeshObject* object = new MeshObject;
-  for (const auto& [low, high] : boxes) {
-    Collider& box = object->colliders[object->colliderCount++];
-    box.min[0] = low.x, box.min[1] = low.y, box.min[2] = low.z;
-    box.max[0] = high.x, box.max[1] = high.y, box.max[2] = high.z;
-  }
+  MeshObject* object = support::boxObject({});
+  for (const auto& [low, high] : boxes) object->colliders[object->colliderCount++] = support::makeBox(low, high);
   return object;
 }
 

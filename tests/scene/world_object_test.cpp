@@ -67,8 +67,8 @@ TEST(WorldObject, PizzaAnglesTurnTheUpAxis) {
 }
 
 TEST(RequestToggle, CoolDownOfThreeSeconds) {
-  scene_test::LogCapture log;
   WorldObject fridge(boxObject({}), boxObject({}), boxObject({}), {}, 0, 0, 0, false);
+  scene_test::LogCapture log;  // after the objects: their loading logs too
   requestToggle(fridge, 0.0f);  // the first request is accepted at once
   EXPECT_FALSE(fridge.closed);
   requestToggle(fridge, 10.0f);
@@ -87,8 +87,8 @@ TEST(RequestToggle, CoolDownOfThreeSeconds) {
 }
 
 TEST(RequestToggle, ObjectsWithoutBothDoorsOnlyRestartTheCoolDown) {
-  scene_test::LogCapture log;
   WorldObject chair(boxObject({}), nullptr, nullptr, {}, 0, 0, 0, false);
+  scene_test::LogCapture log;  // after the objects: their loading logs too
   requestToggle(chair, 5.0f);
   EXPECT_TRUE(chair.closed);
   EXPECT_EQ(chair.lastToggleTime, 5.0f);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "app/start_game.h"
 #include "platform/headless/headless.h"
 
 class GameTest : public testing::Test {
@@ -16,11 +16,9 @@ class GameTest : public testing::Test {
     platform::headless::clearInput();
     platform::headless::resetRecording();
     platform::headless::setCounter(static_cast<uint64_t>(kStartSeconds * platform::headless::kCounterFrequency));
-    game = std::make_unique<Game>();
-    initGame(*game);
-    startClock(*game);
-    registerInputCallbacks(*game);
-    game->running = true;
+    StartOptions options;
+    options.window = false;
+    game = startGame(options);
   }
 
   // One frame after `seconds` of wall time, then the pending messages, as the loop does.

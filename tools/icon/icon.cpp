@@ -12,9 +12,10 @@
 
 #include "png_file.h"
 
+#include "render/math.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSamples = 5;  // per pixel side: 25 samples smooth every edge
 
 struct P2 {

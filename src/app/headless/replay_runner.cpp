@@ -1,8 +1,6 @@
 #include "app/headless/replay_runner.h"
 
-#include <memory>
-
-#include "app/game.h"
+#include "app/start_game.h"
 #include "app/world_hash.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
@@ -11,19 +9,17 @@ ReplayResult runReplay(const platform::headless::InputScript& script, const Repl
   namespace headless = platform::headless;
   headless::clearInput();
   headless::setCounter(options.startCounter);
-  auto game = std::make_unique<Game>();
-  initGame(*game);
+  StartOptions start;
+  start.window = false;
+  const std::unique_ptr<Game> game = startGame(start);
   game->colony.scanEveryBox = options.scanEveryBox;
-  startClock(*game);
-  registerInputCallbacks(*game);
-  game->running = true;
 
   headless::ScriptPlayer player(script);
   ReplayResult result;
-  const uint64_t start = headless::currentCounter();
+  const uint64_t first = headless::currentCounter();
   while (result.framesRun < options.frames && game->running) {
     ++result.framesRun;
-    headless::setCounter(start + static_cast<uint64_t>(result.framesRun * options.frameSeconds *
+    headless::setCounter(first + static_cast<uint64_t>(result.framesRun * options.frameSeconds *
                                                        headless::kCounterFrequency));
     updateAndDrawFrame(*game);
     player.pushDue(game->gameTime);
@@ -32,6 +28,5 @@ ReplayResult runReplay(const platform::headless::InputScript& script, const Repl
   }
   result.closed = !game->running;
   result.hash = worldHash(*game);
-  // Pizzas own GPU resources; the kitchen lives on, as in the game.
-  return result;
+  return result;  // the game, its kitchen, pizzas and GPU resources go with it
 }

@@ -31,6 +31,8 @@ void setVertexBuffers(VertexBuffer* const* buffers, int count);
 void setIndexBuffer(const IndexBuffer& buffer);
 // The constant blocks of `pipeline` are uploaded here, before the draw. instances 0: plain draw.
 void draw(const Pipeline& pipeline, int start, int count, int instances);
+// Desktop back-ends start a requested screenshot's read first (screenshots::beforePresent) and
+// note the present for measuring (measure::noteFrameForMeasuring) after it.
 void present();
 
 }  // namespace platform::device

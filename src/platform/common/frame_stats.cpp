@@ -54,7 +54,7 @@ const FrameStatistics& frameStatistics() { return gStatistics; }
 
 void resetFrameStatistics() { gStatistics.reset(); }
 
-void noteFramePresented() {
+void noteFrameForStatistics() {
   gStatistics.notePresent(static_cast<double>(counter()) / static_cast<double>(counterFrequency()));
 }
 

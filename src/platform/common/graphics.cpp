@@ -5,8 +5,6 @@
 #include <new>
 
 #include "platform/common/device.h"
-#include "platform/common/frame_measure.h"
-#include "platform/common/screenshot_capture.h"
 #include "platform/fatal.h"
 #include "platform/frame_stats.h"
 #include "platform/image.h"
@@ -192,11 +190,10 @@ void drawIndexedVerticesInstanced(int instanceCount) {
   if (gCurrentPipeline) device::draw(*gCurrentPipeline, 0, gIndexCount, instanceCount);
 }
 
+// The back-end's present reads a screenshot first where it takes them.
 void present() {
-  screenshots::beforePresent();
   device::present();
-  noteFramePresented();
-  measure::noteFramePresented();
+  noteFrameForStatistics();
 }
 
 }  // namespace platform

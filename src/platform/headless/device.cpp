@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/common/device.h"
+#include "platform/desktop/screenshot_capture.h"
 #include "platform/headless/headless.h"
 
 namespace platform {
@@ -132,6 +133,7 @@ void draw(const Pipeline& pipeline, int start, int count, int instances) {
 }
 
 void present() {
+  screenshots::beforePresent();  // reads the draws of the frame being presented
   ++gRecorder.framesPresented;
   std::swap(gRecorder.draws, gRecorder.lastFrame);
   gRecorder.draws.clear();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/common/screenshot_capture.h"
+#include "platform/desktop/screenshot_capture.h"
 #include "platform/headless/headless.h"
 #include "platform/painter.h"
 

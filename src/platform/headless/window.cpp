@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/common/frame_callback.h"
+#include "platform/desktop/screenshot_capture.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 
@@ -34,7 +35,7 @@ void dispatch(const Event& e) {
 
 }  // namespace
 
-void setApplicationName(const char*) {}
+void setApplicationName(const char* name) { screenshots::setGameName(name); }
 void enumerateDisplays() {}
 
 void createWindow(const WindowSettings&) {

@@ -1,14 +1,13 @@
 // Presenting a frame, paced to the display's refresh. Where the driver does not wait for the
 // vertical blank (Xvfb, software rendering), the loop would otherwise run thousands of frames a
 // second: we then wait for the next refresh tick ourselves.
-// TAVRELLE_UNPACED=1 turns all waiting off (swap interval 0, no pacing of our own): what one
-// rendered frame costs, for the benchmarks.
+// Unpaced (a measuring switch) turns all waiting off (swap interval 0, no pacing of our own):
+// what one rendered frame costs, for the benchmarks.
 #include <time.h>
 
-#include <cstdlib>
-#include <cstring>
-
 #include "platform/common/device.h"
+#include "platform/desktop/frame_measure.h"
+#include "platform/desktop/screenshot_capture.h"
 #include "platform/gles/gles.h"
 #include "platform/sdl/sdl.h"
 
@@ -24,11 +23,6 @@ int gFastSwaps = 0;    // presents in a row that came much sooner than a refresh
 uint64_t gPeriod = 0;  // counter ticks per refresh
 uint64_t gLastPresent = 0;
 uint64_t gNextTick = 0;
-
-bool unpacedRequested() {
-  const char* value = std::getenv("TAVRELLE_UNPACED");
-  return value && *value && std::strcmp(value, "0") != 0;
-}
 
 void sleepUntil(uint64_t tick) {
   const uint64_t now = SDL_GetPerformanceCounter();
@@ -60,8 +54,8 @@ void waitForRefresh() {
 
 }  // namespace
 
-void startPresentPacing(int refreshRate) {
-  gUnpaced = unpacedRequested();
+void startPresentPacing(int refreshRate, bool unpaced) {
+  gUnpaced = unpaced;
   const bool driverWaits = SDL_GL_SetSwapInterval(gUnpaced ? 0 : 1) == 0;
   gPeriod = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refreshRate);
   gSelfPaced = !driverWaits && !gUnpaced;
@@ -74,12 +68,14 @@ namespace device {
 
 void present() {
   using namespace sdl;
+  screenshots::beforePresent();
   gles::endFrame();
   if (gSelfPaced) waitForRefresh();
   SDL_GL_SwapWindow(window());
   const uint64_t now = SDL_GetPerformanceCounter();
   noteSwap(now);
   gLastPresent = now;
+  measure::noteFrameForMeasuring();
 }
 
 }  // namespace device

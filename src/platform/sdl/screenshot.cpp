@@ -1,5 +1,5 @@
 // Screenshots on the desktop: the OpenGL ES device reads the frame, the shared code saves it.
-#include "platform/common/screenshot_capture.h"
+#include "platform/desktop/screenshot_capture.h"
 #include "platform/gles/gles.h"
 #include "platform/sdl/sdl.h"
 

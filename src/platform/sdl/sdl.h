@@ -8,8 +8,9 @@ namespace platform::sdl {
 [[noreturn]] void fatalSdlError();
 
 SDL_Window* window();
-// Sets the swap interval and, where the driver does not wait for the refresh, our own pacing.
-void startPresentPacing(int refreshRate);
+// Sets the swap interval and, where the driver does not wait for the refresh, our own pacing;
+// unpaced, neither waits.
+void startPresentPacing(int refreshRate, bool unpaced);
 // F12 saves the presented frame from now on (the device must exist).
 void installScreenshots();
 

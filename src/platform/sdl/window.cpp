@@ -1,7 +1,10 @@
 // The game window and its OpenGL ES 3.0 context.
+#include <malloc.h>
+
 #include <cstdlib>
 
-#include "platform/common/frame_measure.h"
+#include "platform/desktop/frame_measure.h"
+#include "platform/desktop/screenshot_capture.h"
 #include "platform/fatal.h"
 #include "platform/gles/gles.h"
 #include "platform/sdl/sdl.h"
@@ -13,8 +16,16 @@ namespace {
 
 SDL_Window* gWindow = nullptr;
 
+// glibc's heap trimming makes Mesa's software renderer stall at random: the heap keeps a large
+// top and is trimmed only far above it. Set before the video system and the renderer allocate.
+void keepHeapTop() {
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+  mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+}
+
 void initVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+  keepHeapTop();
   // No X server: draw into memory, exactly as on screen.
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fatalSdlError();
@@ -81,7 +92,10 @@ SDL_Window* window() { return gWindow; }
 
 }  // namespace sdl
 
-void setApplicationName(const char* name) { SDL_SetHint(SDL_HINT_APP_NAME, name); }
+void setApplicationName(const char* name) {
+  SDL_SetHint(SDL_HINT_APP_NAME, name);
+  screenshots::setGameName(name);
+}
 
 void enumerateDisplays() { sdl::initVideo(); }
 
@@ -102,8 +116,8 @@ void createWindow(const WindowSettings& settings) {
   SDL_GL_GetDrawableSize(gWindow, &width, &height);
   gles::initDevice(width, height);
   installScreenshots();
-  startPresentPacing(refreshRate(display));
-  measure::startFrameMeasuring();
+  startPresentPacing(refreshRate(display), settings.measuring.unpaced);
+  measure::startFrameMeasuring(settings.measuring);
 }
 
 }  // namespace platform

@@ -139,8 +139,6 @@ void installInput() {
   emscripten_set_pointerlockchange_callback(document, nullptr, EM_TRUE, onPointerLock);
 }
 
-bool loopStopped() { return gStopped; }
-
 void stopLoop(const char* state) {
   if (gStopped) return;
   gStopped = true;

@@ -10,7 +10,6 @@ constexpr const char* kCanvas = "#canvas";
 
 // Stops the animation-frame loop for good; the page shows `state` ("ended", "lost").
 void stopLoop(const char* state);
-bool loopStopped();
 // The context was lost: the loop stops before another frame touches it.
 void watchContext(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
 bool contextLost();

@@ -1,4 +1,4 @@
-#include "platform/common/frame_measure.h"
+#include "platform/desktop/frame_measure.h"
 
 #include <time.h>
 #include <unistd.h>
@@ -61,17 +61,12 @@ void writeFrameTimes() {
   }
 }
 
-const char* fileVariable(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
 }  // namespace
 
-void startFrameMeasuring() {
-  gFrameCountFile = fileVariable("TAVRELLE_FRAME_COUNT_FILE");
-  gFrameTimesFile = fileVariable("TAVRELLE_FRAME_TIMES_FILE");
-  if (const char* limit = std::getenv("TAVRELLE_FRAME_LIMIT")) gFrameLimit = std::strtol(limit, nullptr, 10);
+void startFrameMeasuring(const FrameMeasuring& measuring) {
+  gFrameCountFile = measuring.frameCountFile;
+  gFrameTimesFile = measuring.frameTimesFile;
+  gFrameLimit = measuring.frameLimit;
   gStarted = gFrameCountFile || gFrameTimesFile || gFrameLimit > 0;
   if (gFrameCountFile) std::atexit(writeFrameCount);
   if (gFrameTimesFile) {
@@ -80,7 +75,7 @@ void startFrameMeasuring() {
   }
 }
 
-void noteFramePresented() {
+void noteFrameForMeasuring() {
   if (!gStarted) return;
   const uint64_t now = counter();
   if (!gFrames++) {

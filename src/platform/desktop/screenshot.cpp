@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -22,8 +23,8 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-#include "platform/common/screenshot_capture.h"
-#include "platform/common/screenshot_file.h"
+#include "platform/desktop/screenshot_capture.h"
+#include "platform/desktop/screenshot_file.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ namespace {
 struct Job {
   Image image;
   std::string folder;
+  std::string game;
   std::tm time{};
 };
 
@@ -73,7 +75,7 @@ class Writer {
       jobs_.pop_front();
       busy_ = true;
       lock.unlock();
-      const Saved saved = save(job.folder, job.time, job.image);
+      const Saved saved = save(job.folder, job.game, job.time, job.image);
       if (saved.ok) log("Screenshot %s", saved.path.c_str());
       else log("Could not save screenshot %s.", saved.path.c_str());
       lock.lock();
@@ -91,13 +93,14 @@ class Writer {
 
 Writer gWriter;
 Capture gCapture;
+std::string gGame;        // the application name
 bool gRequested = false;  // the frame being drawn is wanted
 Job gAsked;               // where it goes and when it was asked for
 bool gReading = false;    // a read was started at the last present
 Job gRead;                // the frame being read
 
 void logFailure(const Job& job) {
-  log("Could not save screenshot %s.", (job.folder + "/" + fileName(job.time, 1)).c_str());
+  log("Could not save screenshot %s.", (job.folder + "/" + fileName(job.game, job.time, 1)).c_str());
 }
 
 void collectRead() {
@@ -120,23 +123,27 @@ void writeBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-std::string folder(const char* xdgPictures, const char* home) {
-  if (xdgPictures && *xdgPictures) return std::string(xdgPictures) + "/Tavrelle";
+std::string folder(const std::string& game, const char* xdgPictures, const char* home) {
+  if (xdgPictures && *xdgPictures) return std::string(xdgPictures) + "/" + game;
   std::string base = home && *home ? home : "";
   if (base.empty())
     if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) base = user->pw_dir;
-  return base + "/Pictures/Tavrelle";
+  return base + "/Pictures/" + game;
 }
 
-std::string folderFromEnvironment() { return folder(std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME")); }
+std::string folderFromEnvironment(const std::string& game) {
+  return folder(game, std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME"));
+}
 
-std::string fileName(const std::tm& time, int n) {
-  char name[64];
-  char suffix[16] = "";
-  if (n >= 2) std::snprintf(suffix, sizeof suffix, "-%d", n);
-  std::snprintf(name, sizeof name, "tavrelle-%04d%02d%02d-%02d%02d%02d%s.png", time.tm_year + 1900, time.tm_mon + 1,
-                time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec, suffix);
-  return name;
+std::string fileName(const std::string& game, const std::tm& time, int n) {
+  std::string name;
+  for (char c : game) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+                time.tm_hour, time.tm_min, time.tm_sec);
+  name += stamp;
+  if (n >= 2) name += "-" + std::to_string(n);
+  return name + ".png";
 }
 
 bool makeFolders(const std::string& path) {
@@ -150,12 +157,12 @@ bool makeFolders(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-Saved save(const std::string& folder, const std::tm& time, const Image& image) {
+Saved save(const std::string& folder, const std::string& game, const std::tm& time, const Image& image) {
   Saved saved;
-  saved.path = folder + "/" + fileName(time, 1);
+  saved.path = folder + "/" + fileName(game, time, 1);
   if (!makeFolders(folder)) return saved;
   for (int n = 1; n < 10000; ++n) {
-    saved.path = folder + "/" + fileName(time, n);
+    saved.path = folder + "/" + fileName(game, time, n);
     std::FILE* file = std::fopen(saved.path.c_str(), "wbx");  // never over a file that exists
     if (!file) {
       if (errno == EEXIST) continue;
@@ -177,6 +184,8 @@ Saved save(const std::string& folder, const std::tm& time, const Image& image) {
 
 void setCapture(const Capture& capture) { gCapture = capture; }
 
+void setGameName(const char* name) { gGame = name; }
+
 void beforePresent() {
   collectRead();
   if (!gRequested) return;
@@ -194,7 +203,8 @@ bool requestScreenshot() {
   if (!gCapture.startRead) return false;
   if (gRequested) return true;  // this frame is being saved already
   gRequested = true;
-  gAsked.folder = folderFromEnvironment();
+  gAsked.folder = folderFromEnvironment(gGame);
+  gAsked.game = gGame;
   const std::time_t now = std::time(nullptr);
   localtime_r(&now, &gAsked.time);
   return true;

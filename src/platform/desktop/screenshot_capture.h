@@ -12,6 +12,9 @@ struct Capture {
 
 // Called once by a back-end that can save screenshots; without it requestScreenshot is false.
 void setCapture(const Capture& capture);
+// The application name, which names the screenshots' folder and files; given by the back-end's
+// setApplicationName.
+void setGameName(const char* name);
 
 // Called by present() before the back-end presents: collects a started read, starts a
 // requested one.

@@ -7,15 +7,18 @@
 
 namespace platform::screenshots {
 
+// Folders and files are named after the game: its application name (setApplicationName),
+// "Tavrelle" in the examples below.
+
 // "$XDG_PICTURES_DIR/Tavrelle" when that is set, else "$HOME/Pictures/Tavrelle" (the user's
 // home from the password database when HOME is not set either). Empty arguments count as unset.
-std::string folder(const char* xdgPictures, const char* home);
+std::string folder(const std::string& game, const char* xdgPictures, const char* home);
 // From the environment, as above.
-std::string folderFromEnvironment();
+std::string folderFromEnvironment(const std::string& game);
 
 // "tavrelle-YYYYMMDD-HHMMSS.png" for the first of a second, "tavrelle-YYYYMMDD-HHMMSS-<n>.png"
-// for the n-th (n >= 2).
-std::string fileName(const std::tm& time, int n);
+// for the n-th (n >= 2): the game's name in lower case.
+std::string fileName(const std::string& game, const std::tm& time, int n);
 
 // Makes the folder and its parents where missing (mode 0755). False when one cannot be made.
 bool makeFolders(const std::string& path);
@@ -24,8 +27,8 @@ struct Saved {
   bool ok = false;
   std::string path;  // the file written, or the one that could not be
 };
-// Writes the RGBA image as a PNG under the first free name of `time` in `folder`, made first
-// where missing. A name that exists is never overwritten.
-Saved save(const std::string& folder, const std::tm& time, const Image& image);
+// Writes the RGBA image as a PNG under the first free name of `game` and `time` in `folder`, made
+// first where missing. A name that exists is never overwritten.
+Saved save(const std::string& folder, const std::string& game, const std::tm& time, const Image& image);
 
 }  // namespace platform::screenshots

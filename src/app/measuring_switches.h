@@ -1,0 +1,24 @@
+#pragma once
+// The frame switches of whole-program measuring runs, read from the environment (README,
+// "Measuring"): by the entry point and by every benchmark program with a window. Header-only,
+// as window_settings.h, for the clear-and-present program links the platform and not the game.
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/window.h"
+
+// Set and not empty: a variable that names a file.
+inline const char* fileSwitch(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+inline platform::FrameMeasuring frameMeasuringFromEnvironment() {
+  platform::FrameMeasuring measuring;
+  const char* unpaced = std::getenv("TAVRELLE_UNPACED");
+  measuring.unpaced = unpaced && *unpaced && std::strcmp(unpaced, "0") != 0;
+  if (const char* limit = std::getenv("TAVRELLE_FRAME_LIMIT")) measuring.frameLimit = std::strtol(limit, nullptr, 10);
+  measuring.frameCountFile = fileSwitch("TAVRELLE_FRAME_COUNT_FILE");
+  measuring.frameTimesFile = fileSwitch("TAVRELLE_FRAME_TIMES_FILE");
+  return measuring;
+}

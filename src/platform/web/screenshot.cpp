@@ -1,0 +1,9 @@
+// The browser saves no screenshots: F12 is the page's, and the game has no files to write.
+#include "platform/screenshot.h"
+
+namespace platform {
+
+bool requestScreenshot() { return false; }
+void finishScreenshots() {}
+
+}  // namespace platform
