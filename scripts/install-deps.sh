@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2
   xvfb xdotool x11-utils libx11-dev imagemagick time
+  evilwm  # a small window manager: on X11 full screen is the window manager's to grant
   clang libclang-rt-14-dev
   emscripten nodejs
   "$@"  # a script's own extra packages

@@ -14,6 +14,7 @@ class CleanStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     platform::headless::resetRecording();
     platform::headless::clearInput();
+    platform::headless::resetFullScreen();
     platform::setInputCallbacks({});
     platform::setFrameCallback(nullptr, nullptr);
     platform::resetFrameStatistics();

@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "platform/log.h"
 #include "platform/screenshot.h"
+#include "platform/window.h"
 #include "scene/world_object.h"
 
 namespace {
@@ -60,6 +61,7 @@ void onKeyDown(Game& game, int key) {
     case platform::key::P: game.paused = !game.paused; break;
     case platform::key::F1: game.overlays.help = !game.overlays.help; break;
     case platform::key::F3: game.overlays.statistics = !game.overlays.statistics; break;
+    case platform::key::F11: platform::toggleFullScreen(); break;
     case platform::key::F12: platform::requestScreenshot(); break;
     default: break;
   }

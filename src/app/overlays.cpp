@@ -62,6 +62,7 @@ constexpr Control kControls[] = {
     {"F1", "this help"},
     {"F2", "scent: map, cloud, off"},
     {"F3", "frame statistics"},
+    {"F11", "full screen or window"},
     {"F12", "save a screenshot"},
     {"Escape", "quit"},
 };

@@ -21,6 +21,7 @@ constexpr int Control = 289;
 constexpr int F1 = 290;
 constexpr int F2 = 291;
 constexpr int F3 = 292;
+constexpr int F11 = 300;
 constexpr int F12 = 301;
 
 }  // namespace platform::key

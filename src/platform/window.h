@@ -43,6 +43,11 @@ struct InputCallbacks {
 };
 void setInputCallbacks(const InputCallbacks& callbacks);
 
+// Switches between the window of the settings and full screen on the window's display, at the
+// display's own resolution (no mode change); the picture keeps its 4:3 shape between black
+// bars. False where the back-end has no full screen of its own (the page has a button for it).
+bool toggleFullScreen();
+
 // Hides the cursor and reports movement relative to the client-area centre from now on.
 void lockMouse();
 

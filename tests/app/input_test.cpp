@@ -47,6 +47,20 @@ TEST_F(InputTest, LosingTheFocusReleasesEveryHeldKey) {
   EXPECT_EQ(game->cameraPos, (Vec3{-5.5f, 6.0f, 10.0f})) << "the camera does not drift on";
 }
 
+// F11 switches between the window and full screen and back; the switch is no focus loss (a
+// held key stays held) and Escape still ends the game in full screen.
+TEST_F(InputTest, F11SwitchesFullScreenAndBackWithoutTouchingTheGame) {
+  onKeyDown(*game, key::W);
+  onKeyDown(*game, key::F11);
+  EXPECT_TRUE(platform::headless::fullScreen());
+  EXPECT_TRUE(game->keys.keyW);
+  onKeyDown(*game, key::F11);
+  EXPECT_FALSE(platform::headless::fullScreen());
+  onKeyDown(*game, key::F11);
+  onKeyDown(*game, key::Escape);
+  EXPECT_FALSE(game->running);
+}
+
 TEST_F(InputTest, KeyLWritesTheCameraLinesWithSixDecimals) {
   LogCapture log;
   onKeyDown(*game, key::L);

@@ -7,6 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 E2E_TMP=$(mktemp -d /tmp/tavrelle-e2e.XXXXXX)
 E2E_DEADLINE=${E2E_DEADLINE:-75}  # seconds; below the test's own timeout, so cleanup still runs
 GAME_PID=""
+WM_PID=""
 WATCHDOG_PID=""
 WINDOW=""
 GAME_RC=""
@@ -36,6 +37,7 @@ stop_process() {
 
 cleanup() {
   stop_process "$GAME_PID"
+  stop_process "$WM_PID"
   stop_process "$XVFB_PID"
   [ -z "$WATCHDOG_PID" ] || kill "$WATCHDOG_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -52,9 +54,23 @@ pass() {
   echo "PASS: $1"
 }
 
-# A display of our own, stopped by cleanup.
+# A display of our own, stopped by cleanup; E2E_SCREEN=WxH gives it another size than 1280x1024.
 start_xvfb() {
-  xvfb_start "$E2E_TMP" || fail "no private X display"
+  xvfb_start "$E2E_TMP" "${E2E_SCREEN:-}" || fail "no private X display"
+}
+
+# A window manager on that display, for the cases that need one (on X11 full screen is the
+# window manager's to grant); the other cases run without, as the game needs none.
+start_window_manager() {
+  command -v evilwm >/dev/null || fail "no window manager (evilwm; scripts/install-deps.sh installs it)"
+  evilwm -fn fixed >"$E2E_TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WM_PID" 2>/dev/null || fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
+    sleep 0.1
+  done
+  fail "the window manager did not take the display within 5 s"
 }
 
 # start_game [run directory] -- [arguments...]: the game in the background, its output kept.
@@ -95,6 +111,7 @@ expect_exit_code() {
 }
 
 game_stdout() { cat "$E2E_TMP/stdout"; }
+
 game_stderr() { cat "$E2E_TMP/stderr"; }
 
 # screenshot FILE: the client area of the game window only.

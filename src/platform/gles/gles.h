@@ -6,8 +6,17 @@
 
 namespace platform::gles {
 
-void initDevice(int width, int height);
+void initDevice();
 void endFrame();  // fatal when a graphics call of the frame failed
+
+// Provided by the window back-end: the size in pixels of what the context draws into now (the
+// drawable of a window, the canvas's drawing buffer). Asked at every clear; must be cheap.
+void drawingSurfaceSize(int& width, int& height);
+// The viewport follows the surface: the picture's rectangle of its size (picture_rect.h).
+// Called at every clear; does nothing while the size stays.
+void fitSurface();
+// After the frame's clear: the bars beside the picture black. Nothing without bars.
+void clearBars();
 
 // A screenshot's read: started just before a present, collected a frame later (top row first,
 // opaque). False when there is nothing to collect or the buffer cannot be mapped.

@@ -8,7 +8,7 @@
 namespace platform::gles {
 namespace {
 GLuint gPackBuffer = 0;
-int gWidth = 0, gHeight = 0;
+int gWidth = 0, gHeight = 0;  // the picture, without the bars beside it
 
 // Errors of our own calls are not fatal: the screenshot fails, the game goes on. Those of the
 // frame before them stay fatal, as at the end of every frame.
@@ -30,7 +30,7 @@ bool startFrameRead() {
   glBindBuffer(GL_PIXEL_PACK_BUFFER, gPackBuffer);
   glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(gWidth) * gHeight * 4, nullptr, GL_STREAM_READ);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, gWidth, gHeight, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glReadPixels(viewport[0], viewport[1], gWidth, gHeight, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
   return drainErrors();
 }

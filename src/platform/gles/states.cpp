@@ -8,8 +8,8 @@ namespace gles {
 
 void initSamplers();
 
-void initDevice(int width, int height) {
-  glViewport(0, 0, width, height);
+void initDevice() {
+  fitSurface();
   glDepthRangef(0.0f, 1.0f);
   // One vertex array for the whole run: the draws re-point its attributes when needed.
   GLuint vertexArray = 0;
@@ -49,11 +49,14 @@ void setBlending(bool on) {
   }
 }
 
+// The frame's first call: the surface may have changed size since the last one.
 void clear(float red, float green, float blue, float alpha, float depth, int stencil) {
+  gles::fitSurface();
   glClearColor(red, green, blue, alpha);
   glClearDepthf(depth);
   glClearStencil(stencil);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  gles::clearBars();
 }
 
 }  // namespace device

@@ -28,6 +28,10 @@ void pushFocusLost();
 void pushWindowClose();
 void clearInput();
 
+// ---- Window --------------------------------------------------------------------------------
+bool fullScreen();  // toggled by platform::toggleFullScreen
+void resetFullScreen();
+
 // ---- Graphics recording --------------------------------------------------------------------
 constexpr int kMaxUnits = 16;
 constexpr int kRecordedConstantBytes = 256;

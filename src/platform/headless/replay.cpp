@@ -19,7 +19,7 @@ constexpr KeyName kKeyNames[] = {
     {"L", key::L},         {"R", key::R},         {"T", key::T},       {"Space", key::Space},
     {"Control", key::Control}, {"Escape", key::Escape}, {"Left", key::Left}, {"Up", key::Up},
     {"Right", key::Right}, {"Down", key::Down},   {"P", key::P},       {"F1", key::F1},
-    {"F2", key::F2},       {"F3", key::F3},       {"F12", key::F12},
+    {"F2", key::F2},       {"F3", key::F3},       {"F11", key::F11},   {"F12", key::F12},
 };
 
 bool parseKey(const std::string& word, int& code) {

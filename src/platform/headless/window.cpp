@@ -19,6 +19,7 @@ struct Event {
 InputCallbacks gCallbacks;
 std::deque<Event> gEvents;
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
+bool gFullScreen = false;
 
 void dispatch(const Event& e) {
   void* user = gCallbacks.user;
@@ -45,6 +46,12 @@ void createWindow(const WindowSettings&) {
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
 void lockMouse() {}
 
+// Only remembered: the frame stays the logical one, so every draw is the same in both.
+bool toggleFullScreen() {
+  gFullScreen = !gFullScreen;
+  return true;
+}
+
 void processMessages() {
   if (gFramesLeft >= 0 && gFramesLeft-- == 0) gEvents.push_back({EventType::WindowClose});
   while (!gEvents.empty()) {
@@ -70,6 +77,8 @@ void pushMouseWheel(int notches) { gEvents.push_back({EventType::MouseWheel, not
 void pushFocusLost() { gEvents.push_back({EventType::FocusLost}); }
 void pushWindowClose() { gEvents.push_back({EventType::WindowClose}); }
 void clearInput() { gEvents.clear(); }
+bool fullScreen() { return gFullScreen; }
+void resetFullScreen() { gFullScreen = false; }
 }  // namespace headless
 
 }  // namespace platform

@@ -57,8 +57,10 @@ void framePosition(const WindowSettings& settings, int display, int& x, int& y) 
   y = settings.y < 0 ? static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)) : bounds.y + settings.y;
 }
 
+// Where the desktop scales windows, the drawable has the screen's pixels and the picture is
+// drawn at them, not scaled up from the window's size.
 Uint32 windowFlags(const WindowSettings& settings) {
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.mode == 1) flags |= SDL_WINDOW_BORDERLESS;
   if (settings.mode == 2) flags |= SDL_WINDOW_FULLSCREEN;
@@ -112,12 +114,20 @@ void createWindow(const WindowSettings& settings) {
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
-  int width = settings.width, height = settings.height;
-  SDL_GL_GetDrawableSize(gWindow, &width, &height);
-  gles::initDevice(width, height);
+  gles::initDevice();
   installScreenshots();
   startPresentPacing(refreshRate(display), settings.measuring.unpaced);
   measure::startFrameMeasuring(settings.measuring);
 }
+
+bool toggleFullScreen() {
+  SDL_Window* window = sdl::window();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+namespace gles {
+void drawingSurfaceSize(int& width, int& height) { SDL_GL_GetDrawableSize(sdl::window(), &width, &height); }
+}  // namespace gles
 
 }  // namespace platform

@@ -34,14 +34,15 @@ bool contextLost() { return gContext && emscripten_is_webgl_context_lost(gContex
 void setApplicationName(const char*) {}  // the page's title names the game
 void enumerateDisplays() {}
 
-// The canvas has the window's client size, on screen and in pixels; position and mode are the
-// page's business.
+// The canvas's size on the page and its drawing buffer's size are the page's business: it
+// sets them as its layout changes, and every frame draws the picture at the buffer's size
+// (drawingSurfaceSize). The window's size, position and mode are not used here.
 void createWindow(const WindowSettings& settings) {
   using namespace web;
   emscripten_set_window_title(settings.title);
-  if (emscripten_set_canvas_element_size(kCanvas, settings.width, settings.height) != EMSCRIPTEN_RESULT_SUCCESS)
+  int width = 0, height = 0;
+  if (emscripten_get_canvas_element_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS)
     fatalError("Error: %s", "The page has no canvas for the game");
-  emscripten_set_element_css_size(kCanvas, settings.width, settings.height);
 
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -60,7 +61,16 @@ void createWindow(const WindowSettings& settings) {
     fatalError("Error: %s", "The WebGL 2 context cannot be made current");
   watchContext(context);
   installInput();
-  gles::initDevice(settings.width, settings.height);
+  gles::initDevice();
+}
+
+// The page has its own full-screen button; the browser keeps F11 for itself.
+bool toggleFullScreen() { return false; }
+
+// The buffer the browser really draws into: the canvas's width and height attributes, unless
+// the browser had to make it smaller. Read from the context, without a lookup by name.
+void gles::drawingSurfaceSize(int& width, int& height) {
+  emscripten_webgl_get_drawing_buffer_size(web::gContext, &width, &height);
 }
 
 }  // namespace platform
