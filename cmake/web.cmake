@@ -7,7 +7,9 @@
 set(TAVRELLE_NATIVE_RUN_DIR ${CMAKE_SOURCE_DIR}/build/run CACHE PATH
   "A native build's run directory: the shader containers and Data/ the page packs")
 set(TAVRELLE_WEB_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
-if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures)
+set(TAVRELLE_NATIVE_PAGE_CONTROLS ${TAVRELLE_NATIVE_RUN_DIR}/../page/controls.html CACHE FILEPATH
+  "The page's list of the controls, which the native build writes from the bindings table")
+if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures OR NOT EXISTS ${TAVRELLE_NATIVE_PAGE_CONTROLS})
   message(FATAL_ERROR "No game data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first (scripts/web.sh does)")
 endif()
 
@@ -45,7 +47,15 @@ endforeach()
 file(GLOB_RECURSE TAVRELLE_DATA_FILES CONFIGURE_DEPENDS ${TAVRELLE_NATIVE_RUN_DIR}/Data/*)
 list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_DATA_FILES})
 
-set(TAVRELLE_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
+# The shell: the page with the native build's list of the controls written in.
+set(TAVRELLE_SHELL ${CMAKE_BINARY_DIR}/shell.html)
+add_custom_command(OUTPUT ${TAVRELLE_SHELL}
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_SOURCE_DIR}/src/platform/web/index.html
+    -DCONTROLS=${TAVRELLE_NATIVE_PAGE_CONTROLS} -DOUTPUT=${TAVRELLE_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/index.html ${TAVRELLE_NATIVE_PAGE_CONTROLS}
+    ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
+  VERBATIM)
+add_custom_target(page_shell DEPENDS ${TAVRELLE_SHELL})
 # emcc optimises again when linking (binaryen, the JavaScript): at the level of the compile.
 set(TAVRELLE_WEB_LINK_OPTIONS
   $<IF:$<CONFIG:Debug>,-O0,-O3>
@@ -61,6 +71,7 @@ function(tavrelle_page target dir)
   add_executable(${target} src/app/main.cpp)
   target_include_directories(${target} PRIVATE src/platform/web/include)
   target_link_libraries(${target} PRIVATE tavrelle_game platform_web)
+  add_dependencies(${target} page_shell)
   target_link_options(${target} PRIVATE ${TAVRELLE_WEB_LINK_OPTIONS} ${ARGN})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME tavrelle SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${dir}

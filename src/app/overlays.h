@@ -44,6 +44,9 @@ struct Overlays {
   double valuesTime = -1.0;  // gameTime of the last refresh
   platform::Font* smallFont = nullptr;
   platform::Font* titleFont = nullptr;
+  // The hint and the help's last line name the help's key, as the bindings have it.
+  char hint[32] = "";
+  char closeLine[48] = "";
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint "F1 controls" shows this long, then fades

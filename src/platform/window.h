@@ -28,6 +28,9 @@ struct InputCallbacks {
   void (*mouseWheel)(void* user, int window, int notches) = nullptr;
   void (*focusLost)(void* user) = nullptr;     // the window lost the keyboard focus
   void (*windowClosed)(void* user) = nullptr;  // the window was destroyed: the loop must end
+  // Whether the game acts on a key; a back-end leaves the others to their usual use (a page
+  // keeps scrolling, reloading and its developer tools on them).
+  bool (*handlesKey)(void* user, int key) = nullptr;
 };
 void setInputCallbacks(const InputCallbacks& callbacks);
 

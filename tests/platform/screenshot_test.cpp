@@ -188,3 +188,20 @@ TEST_F(ScreenshotGameTest, AnUnwritableFolderIsLoggedAndTheGameGoesOn) {
   EXPECT_EQ(platform::headless::recorder().framesPresented, 8);
 }
 
+// Where the back-end saves none (the browser), F12 says so, and the key is left to its usual use.
+TEST_F(ScreenshotGameTest, WhereNoneAreSavedF12SaysSoAndLeavesTheKeyAlone) {
+  struct Reinstall {
+    ~Reinstall() { platform::headless::installScreenshots(); }
+  } reinstall;
+  platform::headless::removeScreenshots();
+  LogCapture log;
+  frame();
+  EXPECT_FALSE(platform::screenshotsAvailable());
+  EXPECT_FALSE(handlesKey(platform::key::F12, platformOffers()));
+  EXPECT_TRUE(handlesKey(platform::key::F1, platformOffers()));
+  onKeyDown(*game, platform::key::F12);
+  frame();
+  frame();
+  EXPECT_EQ(platform::headless::recorder().screenshotReads, 0);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Screenshots cannot be saved here."});
+}

@@ -42,4 +42,6 @@ void installScreenshots() {
   screenshots::setCapture(capture);
 }
 
+void removeScreenshots() { screenshots::setCapture({}); }
+
 }  // namespace platform::headless
