@@ -93,6 +93,7 @@ enable_testing()
 foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move click_places_pizza
     t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
     graphics_error_ends_the_game
+    page_keeps_the_keys_the_game_leaves
     ten_seconds_clean)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
