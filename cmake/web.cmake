@@ -9,7 +9,9 @@
 set(TAVRELLE_NATIVE_RUN_DIR ${CMAKE_SOURCE_DIR}/build/run CACHE PATH
   "A native build's run directory: the shader containers and Data/ the page packs")
 set(TAVRELLE_WEB_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
-if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures)
+set(TAVRELLE_NATIVE_PAGE_CONTROLS ${TAVRELLE_NATIVE_RUN_DIR}/../page/controls.html CACHE FILEPATH
+  "The page's list of the controls, which the native build writes from the bindings table")
+if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures OR NOT EXISTS ${TAVRELLE_NATIVE_PAGE_CONTROLS})
   message(FATAL_ERROR "No game data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first (scripts/web.sh does)")
 endif()
 
@@ -47,9 +49,17 @@ endforeach()
 file(GLOB_RECURSE TAVRELLE_DATA_FILES CONFIGURE_DEPENDS ${TAVRELLE_NATIVE_RUN_DIR}/Data/*)
 list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_DATA_FILES})
 
+# The shell: the page with the native build's list of the controls written in.
 set(TAVRELLE_WEB_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web)
-set(TAVRELLE_SHELL ${TAVRELLE_WEB_SOURCE}/index.html)
 set(TAVRELLE_WEB_ICONS ${TAVRELLE_NATIVE_RUN_DIR}/../web-icons/icon-192.png ${TAVRELLE_NATIVE_RUN_DIR}/../web-icons/icon-512.png)
+set(TAVRELLE_SHELL ${CMAKE_BINARY_DIR}/shell.html)
+add_custom_command(OUTPUT ${TAVRELLE_SHELL}
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${TAVRELLE_WEB_SOURCE}/index.html
+    -DCONTROLS=${TAVRELLE_NATIVE_PAGE_CONTROLS} -DOUTPUT=${TAVRELLE_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
+  DEPENDS ${TAVRELLE_WEB_SOURCE}/index.html ${TAVRELLE_NATIVE_PAGE_CONTROLS}
+    ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
+  VERBATIM)
+add_custom_target(page_shell DEPENDS ${TAVRELLE_SHELL})
 # emcc optimises again when linking (binaryen, the JavaScript): at the level of the compile.
 set(TAVRELLE_WEB_LINK_OPTIONS
   $<IF:$<CONFIG:Debug>,-O0,-O3>
@@ -64,6 +74,7 @@ set(TAVRELLE_WEB_LINK_OPTIONS
 function(tavrelle_page target dir)
   add_executable(${target} src/app/main.cpp)
   target_link_libraries(${target} PRIVATE tavrelle_game platform_web)
+  add_dependencies(${target} page_shell)
   target_link_options(${target} PRIVATE ${TAVRELLE_WEB_LINK_OPTIONS} ${ARGN})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME tavrelle SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${dir}
@@ -101,7 +112,8 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     canvas_takes_the_free_area resize_keeps_the_game phone_shows_the_whole_picture
     fullscreen_button_takes_the_game
     manifest_makes_it_installable plays_offline_from_a_sub_folder damaged_copy_is_fetched_again
-    rebuilt_page_replaces_the_cache first_visit_offline_says_so)
+    rebuilt_page_replaces_the_cache first_visit_offline_says_so
+    page_keeps_the_keys_the_game_leaves)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

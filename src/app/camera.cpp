@@ -20,12 +20,12 @@ Vec3 twice(Vec3 v, float f) { return {v.x * f + v.x * f, v.y * f + v.y * f, v.z 
 void moveCamera(Game& game, float f, Vec3 side) {
   const HeldKeys& k = game.keys;
   Vec3& p = game.cameraPos;
-  if (k.keyRightArrow || k.keyD) p = p - twice(side, f);
-  if (k.keyLeftArrow || k.keyA) p = p + twice(side, f);
-  if (k.keyDownArrow || k.keyS) p = p - twice(game.lookDirection, f);
-  if (k.keyUpArrow || k.keyW) p = p + twice(game.lookDirection, f);
-  if (k.keyControl) p = p - twice(game.cameraUp, f);
-  if (k.keySpace) p = p + twice(game.cameraUp, f);
+  if (k.holds(Action::MoveRight)) p = p - twice(side, f);
+  if (k.holds(Action::MoveLeft)) p = p + twice(side, f);
+  if (k.holds(Action::MoveBack)) p = p - twice(game.lookDirection, f);
+  if (k.holds(Action::MoveForward)) p = p + twice(game.lookDirection, f);
+  if (k.holds(Action::MoveDown)) p = p - twice(game.cameraUp, f);
+  if (k.holds(Action::MoveUp)) p = p + twice(game.cameraUp, f);
 }
 
 Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up) {

@@ -1,5 +1,8 @@
 #pragma once
 // The game's whole state, handed to every callback; nothing of the game lives in globals.
+#include <cstdint>
+
+#include "app/bindings.h"
 #include "app/overlays.h"
 #include "app/scent_view.h"
 #include "colony/colony.h"
@@ -13,12 +16,11 @@ class Painter;
 struct Font;
 }  // namespace platform
 
+// The inputs held down, one bit per row of the bindings table: the two keys of one movement (W
+// and the up arrow) are let go one by one.
 struct HeldKeys {
-  bool keyW = false, keyUpArrow = false;
-  bool keyS = false, keyDownArrow = false;
-  bool keyA = false, keyLeftArrow = false;
-  bool keyD = false, keyRightArrow = false;
-  bool keySpace = false, keyControl = false;
+  uint64_t rows = 0;
+  bool holds(Action action) const;
 };
 
 struct Game {
@@ -80,6 +82,7 @@ void registerInputCallbacks(Game& game);
 void runMainLoop(Game& game);
 
 // Input callbacks
+PlatformOffers platformOffers();  // what the bindings may need, asked of the platform
 void onKeyDown(Game& game, int key);
 void onKeyUp(Game& game, int key);
 void onMouseMove(Game& game, int dx, int dy);

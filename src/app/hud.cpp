@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "platform/font.h"
+#include "platform/logical_frame.h"
 #include "platform/painter.h"
 #include "scene/world_object.h"
 
@@ -15,8 +16,10 @@ struct Outline {
 };
 
 // Centre box, then the right, left, lower and upper arms, each 6 units off the box.
+constexpr float kX = platform::kLogicalFrame.width / 2, kY = platform::kLogicalFrame.height / 2;
 constexpr Outline kCrosshair[] = {
-    {511, 383, 2, 2}, {520, 383, 8, 2}, {496, 383, 8, 2}, {511, 392, 2, 8}, {511, 368, 2, 8},
+    {kX - 1, kY - 1, 2, 2},  {kX + 8, kY - 1, 8, 2},  {kX - 16, kY - 1, 8, 2},
+    {kX - 1, kY + 8, 2, 8},  {kX - 1, kY - 16, 2, 8},
 };
 
 }  // namespace

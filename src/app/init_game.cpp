@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/hud.h"
+#include "app/overlays.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 
@@ -26,4 +27,5 @@ void initGame(Game& game) {
   setMeshTextureSampling(game.render.mesh.tex);
   game.cameraProjection = buildCameraProjection();
   createHud(game);
+  createOverlays(game);
 }

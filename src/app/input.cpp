@@ -1,8 +1,8 @@
-// The five input callbacks: held keys, mouse look, wheel, and the two mouse buttons.
+// The input callbacks: each input does what its row of the bindings table says.
+#include "app/bindings.h"
 #include "app/game.h"
 #include "app/pizzas.h"
 #include "platform/clock.h"
-#include "platform/keys.h"
 #include "platform/log.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
@@ -16,23 +16,6 @@ constexpr double kMouseLookInterval = 0.03333333507180214;  // 1/30 s in single 
 constexpr float kMouseTurnPerPixel = 0.01f;
 constexpr double kMouseTurnRate = 7.0;
 
-// The flag a movement key drives, or nullptr for any other key.
-bool* heldFlag(HeldKeys& keys, int key) {
-  switch (key) {
-    case platform::key::W: return &keys.keyW;
-    case platform::key::Up: return &keys.keyUpArrow;
-    case platform::key::S: return &keys.keyS;
-    case platform::key::Down: return &keys.keyDownArrow;
-    case platform::key::A: return &keys.keyA;
-    case platform::key::Left: return &keys.keyLeftArrow;
-    case platform::key::D: return &keys.keyD;
-    case platform::key::Right: return &keys.keyRightArrow;
-    case platform::key::Space: return &keys.keySpace;
-    case platform::key::Control: return &keys.keyControl;
-    default: return nullptr;
-  }
-}
-
 void logCamera(const Game& game) {
   platform::log("Camera pos %f %f %f", static_cast<double>(game.cameraPos.x), static_cast<double>(game.cameraPos.y),
                 static_cast<double>(game.cameraPos.z));
@@ -45,36 +28,79 @@ void toggleEveryObject(Game& game) {
   for (WorldObject* const* slot = game.scene.worldObjects; *slot; ++slot) requestToggle(**slot, now);
 }
 
-}  // namespace
-
-void onKeyDown(Game& game, int key) {
-  if (bool* flag = heldFlag(game.keys, key)) {
-    *flag = true;
-    return;
-  }
-  switch (key) {
-    case platform::key::Escape: game.running = false; break;
-    case platform::key::L: logCamera(game); break;
-    case platform::key::R: removeAllPizzas(game.scene, game.colony.scentField); break;
-    case platform::key::T: toggleEveryObject(game); break;
-    case platform::key::F2: cycleScentView(game.scentView); break;
-    case platform::key::P: game.paused = !game.paused; break;
-    case platform::key::F1: game.overlays.help = !game.overlays.help; break;
-    case platform::key::F3: game.overlays.statistics = !game.overlays.statistics; break;
-    case platform::key::F11: platform::toggleFullScreen(); break;
-    case platform::key::F12: platform::requestScreenshot(); break;
-    default: break;
+// What a press does, once. Held and pointer actions have inputs of their own.
+void act(Game& game, Action action) {
+  switch (action) {
+    case Action::Quit: game.running = false; break;
+    case Action::LogCamera: logCamera(game); break;
+    case Action::TakeEveryPizza: removeAllPizzas(game.scene, game.colony.scentField); break;
+    case Action::OpenOrCloseEveryDoor: toggleEveryObject(game); break;
+    case Action::CycleScentView: cycleScentView(game.scentView); break;
+    case Action::PauseAnts: game.paused = !game.paused; break;
+    case Action::ToggleHelp: game.overlays.help = !game.overlays.help; break;
+    case Action::ToggleStatistics: game.overlays.statistics = !game.overlays.statistics; break;
+    case Action::ToggleFullScreen: platform::toggleFullScreen(); break;
+    case Action::SaveScreenshot:
+      if (!platform::requestScreenshot()) platform::log("Screenshots cannot be saved here.");
+      break;
+    case Action::PlaceOrTakePizza:
+      clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
+                 game.render.meshVertexStructure);
+      break;
+    case Action::OpenOrCloseDoor:
+      if (game.scene.pickedObject) requestToggle(*game.scene.pickedObject, static_cast<float>(game.gameTime));
+      break;
+    case Action::MoveForward:
+    case Action::MoveBack:
+    case Action::MoveLeft:
+    case Action::MoveRight:
+    case Action::MoveUp:
+    case Action::MoveDown:
+    case Action::Look:
+    case Action::MoveAlongView: break;  // held or pointer actions: see their own inputs
   }
 }
 
+constexpr uint64_t bit(int row) { return uint64_t{1} << row; }
+
+void press(Game& game, Input input) {
+  const int row = bindingRow(input);
+  if (row < 0) return;
+  const Action action = bindingTable()[row].action;
+  if (isHeld(action)) game.keys.rows |= bit(row);
+  else act(game, action);
+}
+
+bool boundTo(Input input, Action action) {
+  const int row = bindingRow(input);
+  return row >= 0 && bindingTable()[row].action == action;
+}
+
+}  // namespace
+
+bool HeldKeys::holds(Action action) const {
+  const std::span<const Binding> table = bindingTable();
+  for (size_t row = 0; row < table.size(); ++row)
+    if (table[row].action == action && (rows & bit(static_cast<int>(row)))) return true;
+  return false;
+}
+
+PlatformOffers platformOffers() {
+  return {.screenshots = platform::screenshotsAvailable(), .fullScreen = platform::fullScreenAvailable()};
+}
+
+void onKeyDown(Game& game, int key) { press(game, {InputKind::Key, key}); }
+
 void onKeyUp(Game& game, int key) {
-  if (bool* flag = heldFlag(game.keys, key)) *flag = false;
+  const int row = bindingRow({InputKind::Key, key});
+  if (row >= 0) game.keys.rows &= ~bit(row);
 }
 
 // A key released while another window has the focus never reports its key-up: forget them all.
 void onFocusLost(Game& game) { game.keys = HeldKeys{}; }
 
 void onMouseMove(Game& game, int dx, int dy) {
+  if (!boundTo({InputKind::MouseMotion}, Action::Look)) return;
   const double now = static_cast<double>(platform::counter()) / static_cast<double>(platform::counterFrequency()) -
                      game.startTime;
   const double elapsed = now - game.lastMouseMoveTime;
@@ -90,16 +116,10 @@ void onMouseMove(Game& game, int dx, int dy) {
 }
 
 void onMouseWheel(Game& game, int notches) {
+  if (!boundTo({InputKind::MouseWheel}, Action::MoveAlongView)) return;
   const float n = static_cast<float>(notches);
   game.cameraPos = {game.cameraPos.x - n * game.lookDirection.x, game.cameraPos.y - n * game.lookDirection.y,
                     game.cameraPos.z - n * game.lookDirection.z};
 }
 
-void onMousePress(Game& game, int button) {
-  if (button == 0) {
-    clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
-               game.render.meshVertexStructure);
-  } else if (button == 1 && game.scene.pickedObject) {
-    requestToggle(*game.scene.pickedObject, static_cast<float>(game.gameTime));
-  }
-}
+void onMousePress(Game& game, int button) { press(game, {InputKind::MouseButton, button}); }

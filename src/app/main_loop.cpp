@@ -11,6 +11,7 @@ void registerInputCallbacks(Game& game) {
   callbacks.mouseWheel = [](void* g, int, int notches) { onMouseWheel(*static_cast<Game*>(g), notches); };
   callbacks.focusLost = [](void* g) { onFocusLost(*static_cast<Game*>(g)); };
   callbacks.windowClosed = [](void* g) { static_cast<Game*>(g)->running = false; };
+  callbacks.handlesKey = [](void*, int key) { return handlesKey(key, platformOffers()); };
   platform::setInputCallbacks(callbacks);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Where the player's overlays sit on the 1024 x 768 screen. The HUD keeps the top-left corner
+// Where the player's overlays sit on the logical frame. The HUD keeps the top-left corner
 // (the pizza counter at 10, 10) and the centre (the crosshair); overlays stay clear of both.
+#include "platform/logical_frame.h"
+
 namespace overlay {
 
-constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+constexpr int kScreenWidth = platform::kLogicalFrame.width, kScreenHeight = platform::kLogicalFrame.height;
 constexpr int kMargin = 8;
 
 // The scent map (F2): the 256 x 256 map with its border, scale and legend, top-right.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/bindings.h"
 #include "app/game.h"
 #include "app/overlay_layout.h"
 #include "platform/font.h"
@@ -28,8 +29,6 @@ constexpr uint32_t kRefreshLine = 0xC0FFFFFF;
 // One refresh of a 60 Hz display, the rate the game is paced to: a frame within it was on time.
 constexpr float kRefreshMs = 16.7f;
 
-constexpr const char* kHint = "F1 controls";
-
 // ---- Statistics panel (F3): title, two rows, the graph, eight rows ----
 constexpr int kPad = 10;
 constexpr int kRowHeight = 17;
@@ -43,35 +42,13 @@ constexpr int kStatsPanelHeight = kLastRowsY + (Overlays::kRows - 2) * kRowHeigh
 
 int rowY(int row) { return row < 2 ? kFirstRowsY + row * kRowHeight : kLastRowsY + (row - 2) * kRowHeight; }
 
-// ---- Controls help (F1): the keys in one column, what they do in the next ----
-struct Control {
-  const char* keys;
-  const char* action;
-};
-constexpr Control kControls[] = {
-    {"W A S D, arrows", "move"},
-    {"Space, Control", "move up, down"},
-    {"Mouse", "look around"},
-    {"Wheel", "move along the view"},
-    {"Left click", "place or take a pizza"},
-    {"Right click", "open or close a door"},
-    {"T", "open or close every door"},
-    {"R", "take every pizza away"},
-    {"L", "log the camera"},
-    {"P", "pause the ants"},
-    {"F1", "this help"},
-    {"F2", "scent: map, cloud, off"},
-    {"F3", "frame statistics"},
-    {"F11", "full screen or window"},
-    {"F12", "save a screenshot"},
-    {"Escape", "quit"},
-};
-constexpr int kControlCount = static_cast<int>(sizeof kControls / sizeof kControls[0]);
+// ---- Controls help (F1): the bindings' help lines, the inputs in one column, what they do in
+// the next ----
 constexpr int kHelpRowHeight = 29;
 constexpr int kHelpWidth = 560;
 constexpr int kHelpTitleHeight = 58;
-constexpr int kHelpHeight = kHelpTitleHeight + kControlCount * kHelpRowHeight + 40;
-constexpr int kHelpY = (overlay::kScreenHeight - kHelpHeight) / 2;
+constexpr int helpHeight(int lines) { return kHelpTitleHeight + lines * kHelpRowHeight + 40; }
+constexpr int helpY(int lines) { return (overlay::kScreenHeight - helpHeight(lines)) / 2; }
 constexpr int kHelpKeysX = 36;      // from the panel's left edge
 constexpr int kHelpActionsX = 236;
 
@@ -179,6 +156,13 @@ void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][O
   std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
 }
 
+// The hint and the help's last line name the help's key, as the bindings have it.
+void createOverlays(Game& game) {
+  const char* helpKey = helpInputsOf(Action::ToggleHelp);
+  std::snprintf(game.overlays.hint, sizeof game.overlays.hint, "%s controls", helpKey);
+  std::snprintf(game.overlays.closeLine, sizeof game.overlays.closeLine, "Press %s again to close", helpKey);
+}
+
 void drawOverlays(Game& game) {
   Overlays& o = game.overlays;
   const bool mapShown = game.scentView.mode == ScentMode::Map;
@@ -194,11 +178,15 @@ void drawOverlays(Game& game) {
     painter.setOpacity(hint);
     painter.setColor(kPanel);
     painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
-                     platform::textWidth(*game.hudFont, kHint) + 2 * kHintPadX, kHintHeight);
+                     platform::textWidth(*game.hudFont, o.hint) + 2 * o.hintPadX, o.hintHeight);
     painter.setOpacity(1.0f);
   }
   const float helpLeft = helpX(o, mapShown);
-  if (o.help) panel(painter, helpLeft, kHelpY, kHelpWidth, kHelpHeight);
+  const PlatformOffers offers = platformOffers();
+  int helpLines = 0;
+  forEachHelpLine(offers, [&](const char*, const char*) { ++helpLines; });
+  const float helpTop = helpY(helpLines), helpBottom = helpTop + helpHeight(helpLines);
+  if (o.help) panel(painter, helpLeft, helpTop, kHelpWidth, helpBottom - helpTop);
   if (o.statistics) {
     panel(painter, statsX, statsY, overlay::kStatsPanelWidth, kStatsPanelHeight);
     drawGraph(painter, statsX + kGraphX, statsY + kGraphY);
@@ -213,7 +201,7 @@ void drawOverlays(Game& game) {
   if (o.help) {
     painter.setFont(game.smallFont);
     painter.setFontColor(kLabel);
-    painter.drawString("Press F1 again to close", helpLeft + kHelpKeysX, kHelpY + kHelpHeight - 28);
+    painter.drawString(o.closeLine, helpLeft + kHelpKeysX, helpBottom - 28);
   }
 
   // HUD-sized text
@@ -221,7 +209,7 @@ void drawOverlays(Game& game) {
   if (hint > 0.0f) {
     painter.setOpacity(hint);
     painter.setFontColor(kValue);
-    painter.drawString(kHint, overlay::kHintX, overlay::kHintY);
+    painter.drawString(o.hint, overlay::kHintX, overlay::kHintY);
     painter.setOpacity(1.0f);
   }
   if (game.paused) {
@@ -229,16 +217,17 @@ void drawOverlays(Game& game) {
     painter.drawString("Paused", overlay::kPausedX, overlay::kPausedY);
   }
   if (o.help) {
-    for (int i = 0; i < kControlCount; ++i) {
-      const float y = kHelpY + kHelpTitleHeight + i * kHelpRowHeight;
+    float y = helpTop + kHelpTitleHeight;
+    forEachHelpLine(offers, [&](const char* inputs, const char* text) {
       painter.setFontColor(kTitle);
-      painter.drawString(kControls[i].keys, helpLeft + kHelpKeysX, y);
+      painter.drawString(inputs, helpLeft + kHelpKeysX, y);
       painter.setFontColor(kValue);
-      painter.drawString(kControls[i].action, helpLeft + kHelpActionsX, y);
-    }
+      painter.drawString(text, helpLeft + kHelpActionsX, y);
+      y += kHelpRowHeight;
+    });
     painter.setFont(game.titleFont);
     painter.setFontColor(kValue);
-    painter.drawString("Controls", helpLeft + kHelpKeysX, kHelpY + 12);
+    painter.drawString("Controls", helpLeft + kHelpKeysX, helpTop + 12);
   }
   painter.end();
 }

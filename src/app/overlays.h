@@ -41,6 +41,9 @@ struct Overlays {
   char values[kRows][kValueBytes] = {};
   float valueWidths[kRows] = {};
   double valuesTime = -1.0;  // gameTime of the last refresh
+  // The hint and the help's last line name the help's key, as the bindings have it.
+  char hint[32] = "";
+  char closeLine[48] = "";
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint "F1 controls" shows this long, then fades
@@ -55,4 +58,6 @@ StatisticsFigures statisticsFigures(const Game& game, const platform::FrameStati
 extern const char* const kStatisticsLabels[Overlays::kRows];
 void formatStatistics(const StatisticsFigures& figures, char values[Overlays::kRows][Overlays::kValueBytes]);
 
+// Names the help's key in the hint and the help's last line; after createHud.
+void createOverlays(Game& game);
 void drawOverlays(Game& game);

@@ -1,7 +1,8 @@
 #pragma once
-// The game's window: "Tavrelle", a fixed 1024 x 768 client area at (100, 0) of the primary
-// display, minimisable only. Header-only, so that the rendering benchmark's clear-and-present
+// The game's window: "Tavrelle", a fixed client area of the logical frame's size at (100, 0) of
+// the primary display, minimisable only. Header-only, so that the rendering benchmark's clear-and-present
 // program, which links the platform and not the game, opens the very same window.
+#include "platform/logical_frame.h"
 #include "platform/window.h"
 
 // The game's name: its window's title and the application name it gives the platform.
@@ -10,8 +11,8 @@ inline constexpr const char* kGameName = "Tavrelle";
 inline platform::WindowSettings gameWindowSettings() {
   platform::WindowSettings settings;
   settings.title = kGameName;
-  settings.width = 1024;
-  settings.height = 768;
+  settings.width = platform::kLogicalFrame.width;
+  settings.height = platform::kLogicalFrame.height;
   settings.x = 100;
   settings.y = 0;
   settings.display = -1;

@@ -1,10 +1,11 @@
 #pragma once
-// The 2D painter: rectangles, images and text batched over the 3D frame, in screen pixels
-// (origin top-left, y downwards). Written on graphics.h only, so it runs on every back-end.
+// The 2D painter: rectangles, images and text batched over the 3D frame, in the logical frame's
+// pixels (origin top-left, y downwards). Written on graphics.h only, so it runs on every back-end.
 #include <cstdint>
 
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/logical_frame.h"
 
 namespace platform {
 
@@ -13,8 +14,6 @@ class ColoredBatcher;
 
 class Painter {
  public:
-  static constexpr int kScreenWidth = 1024, kScreenHeight = 768;
-
   // Reads the eight "painter-*.vert/.frag" containers; a missing one ends the program with
   // "Could not open file %s.".
   Painter();

@@ -9,6 +9,9 @@ namespace platform {
 // the back-end cannot save screenshots: then nothing happens at all.
 bool requestScreenshot();
 
+// Whether this back-end can save screenshots at all.
+bool screenshotsAvailable();
+
 // Waits until every requested screenshot is written or has failed (tests; the end of a run).
 void finishScreenshots();
 

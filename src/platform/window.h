@@ -40,6 +40,9 @@ struct InputCallbacks {
   void (*mouseWheel)(void* user, int window, int notches) = nullptr;
   void (*focusLost)(void* user) = nullptr;     // the window lost the keyboard focus
   void (*windowClosed)(void* user) = nullptr;  // the window was destroyed: the loop must end
+  // Whether the game acts on a key; a back-end leaves the others to their usual use (a page
+  // keeps scrolling, reloading and its developer tools on them).
+  bool (*handlesKey)(void* user, int key) = nullptr;
 };
 void setInputCallbacks(const InputCallbacks& callbacks);
 
@@ -47,6 +50,8 @@ void setInputCallbacks(const InputCallbacks& callbacks);
 // display's own resolution (no mode change); the picture keeps its 4:3 shape between black
 // bars. False where the back-end has no full screen of its own (the page has a button for it).
 bool toggleFullScreen();
+// Whether toggleFullScreen can do anything here.
+bool fullScreenAvailable();
 
 // Hides the cursor and reports movement relative to the client-area centre from now on.
 void lockMouse();

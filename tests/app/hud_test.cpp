@@ -75,8 +75,10 @@ TEST_F(HudTest, CrosshairBarsAreDrawnBeforeTheTextWithoutDepthTest) {
   ASSERT_EQ(bars.floatsPerVertex, 7);
   ASSERT_EQ(bars.indexCount, 5 * 4 * 6);
   EXPECT_FALSE(bars.depthTest);
-  // Each outline's four bars with stroke 1: top, left, bottom, right.
-  const float outlines[5][4] = {{511, 383, 2, 2}, {520, 383, 8, 2}, {496, 383, 8, 2}, {511, 392, 2, 8}, {511, 368, 2, 8}};
+  // Each outline's four bars with stroke 1: top, left, bottom, right; around the frame's centre.
+  const float cx = platform::kLogicalFrame.width / 2, cy = platform::kLogicalFrame.height / 2;
+  const float outlines[5][4] = {{cx - 1, cy - 1, 2, 2},  {cx + 8, cy - 1, 8, 2},  {cx - 16, cy - 1, 8, 2},
+                                {cx - 1, cy + 8, 2, 8},  {cx - 1, cy - 16, 2, 8}};
   for (int o = 0; o < 5; ++o) {
     const float x = outlines[o][0], y = outlines[o][1], w = outlines[o][2], h = outlines[o][3];
     const float bars4[4][4] = {{x - 0.5f, y - 0.5f, x + w + 0.5f, y + 0.5f},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 #include "platform/keys.h"
@@ -19,22 +20,26 @@ class InputTest : public GameTest {
 };
 
 TEST_F(InputTest, MovementKeysSetAndClearTheirOwnFlagsOnly) {
-  const std::pair<int, bool HeldKeys::*> table[] = {
-      {key::W, &HeldKeys::keyW},         {key::Up, &HeldKeys::keyUpArrow},
-      {key::S, &HeldKeys::keyS},         {key::Down, &HeldKeys::keyDownArrow},
-      {key::A, &HeldKeys::keyA},         {key::Left, &HeldKeys::keyLeftArrow},
-      {key::D, &HeldKeys::keyD},         {key::Right, &HeldKeys::keyRightArrow},
-      {key::Space, &HeldKeys::keySpace}, {key::Control, &HeldKeys::keyControl},
+  const std::pair<int, Action> table[] = {
+      {key::W, Action::MoveForward},  {key::Up, Action::MoveForward},  {key::S, Action::MoveBack},
+      {key::Down, Action::MoveBack},  {key::A, Action::MoveLeft},      {key::Left, Action::MoveLeft},
+      {key::D, Action::MoveRight},    {key::Right, Action::MoveRight}, {key::Space, Action::MoveUp},
+      {key::Control, Action::MoveDown},
   };
-  for (auto [code, flag] : table) {
+  for (auto [code, action] : table) {
     onKeyDown(*game, code);
-    EXPECT_TRUE(game->keys.*flag) << code;
-    int held = 0;
-    for (auto [other, otherFlag] : table) held += game->keys.*otherFlag;
-    EXPECT_EQ(held, 1) << code;
+    EXPECT_TRUE(game->keys.holds(action)) << code;
+    EXPECT_EQ(std::popcount(game->keys.rows), 1) << code;
     onKeyUp(*game, code);
-    EXPECT_FALSE(game->keys.*flag) << code;
+    EXPECT_FALSE(game->keys.holds(action)) << code;
   }
+  // The two keys of one movement are let go one by one.
+  onKeyDown(*game, key::W);
+  onKeyDown(*game, key::Up);
+  onKeyUp(*game, key::W);
+  EXPECT_TRUE(game->keys.holds(Action::MoveForward));
+  onKeyUp(*game, key::Up);
+  EXPECT_FALSE(game->keys.holds(Action::MoveForward));
   onKeyDown(*game, key::Escape);
   EXPECT_FALSE(game->running);
 }

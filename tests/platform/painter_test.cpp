@@ -77,8 +77,9 @@ TEST_F(PainterTest, ProjectionMapsTheScreenAndKeepsZMinusFiveInsideTheDepthRange
   auto clip = [m](float x, float y, float z, int row) { return m[row] * x + m[4 + row] * y + m[8 + row] * z + m[12 + row]; };
   EXPECT_FLOAT_EQ(clip(0, 0, -5, 0), -1.0f);
   EXPECT_FLOAT_EQ(clip(0, 0, -5, 1), 1.0f);  // top of the screen
-  EXPECT_FLOAT_EQ(clip(1024, 768, -5, 0), 1.0f);
-  EXPECT_FLOAT_EQ(clip(1024, 768, -5, 1), -1.0f);
+  const float width = platform::kLogicalFrame.width, height = platform::kLogicalFrame.height;
+  EXPECT_FLOAT_EQ(clip(width, height, -5, 0), 1.0f);
+  EXPECT_FLOAT_EQ(clip(width, height, -5, 1), -1.0f);
   EXPECT_NEAR(clip(0, 0, -5, 2), -0.99f, 0.001f);
   EXPECT_FLOAT_EQ(clip(0, 0, -5, 3), 1.0f);
 }

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/keys.h"
+#include "platform/logical_frame.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
 
@@ -138,7 +139,7 @@ TEST(ScreenshotFile, AFolderThatCannotBeMadeFailsQuietly) {
 class ScreenshotGameTest : public GameTest {};
 
 // F12 saves the frame in which it was pressed: its draws (HUD included) are the ones read, the
-// file is a 1024 x 768 PNG and the log names it.
+// file is a PNG of the logical frame's size and the log names it.
 TEST_F(ScreenshotGameTest, F12SavesTheFrameAndLogsThePath) {
   TempFolder temp;
   ScopedEnv pictures("XDG_PICTURES_DIR", temp.path().string());
@@ -162,8 +163,8 @@ TEST_F(ScreenshotGameTest, F12SavesTheFrameAndLogsThePath) {
   ASSERT_TRUE(platform::readWholeFile(line.substr(11).c_str(), bytes));
   platform::Image image;
   ASSERT_TRUE(platform::decodeImage(bytes, image));
-  EXPECT_EQ(image.width, 1024);
-  EXPECT_EQ(image.height, 768);
+  EXPECT_EQ(image.width, platform::kLogicalFrame.width);
+  EXPECT_EQ(image.height, platform::kLogicalFrame.height);
   EXPECT_EQ((std::vector<uint8_t>(image.rgba.begin(), image.rgba.begin() + 4)), (std::vector<uint8_t>{0, 0, 255, 255}))
       << "the headless picture is the clear colour";
 }
@@ -185,4 +186,22 @@ TEST_F(ScreenshotGameTest, AnUnwritableFolderIsLoggedAndTheGameGoesOn) {
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_TRUE(game->running);
   EXPECT_EQ(platform::headless::recorder().framesPresented, 8);
+}
+
+// Where the back-end saves none (the browser), F12 says so, and the key is left to its usual use.
+TEST_F(ScreenshotGameTest, WhereNoneAreSavedF12SaysSoAndLeavesTheKeyAlone) {
+  struct Reinstall {
+    ~Reinstall() { platform::headless::installScreenshots(); }
+  } reinstall;
+  platform::headless::removeScreenshots();
+  LogCapture log;
+  frame();
+  EXPECT_FALSE(platform::screenshotsAvailable());
+  EXPECT_FALSE(handlesKey(platform::key::F12, platformOffers()));
+  EXPECT_TRUE(handlesKey(platform::key::F1, platformOffers()));
+  onKeyDown(*game, platform::key::F12);
+  frame();
+  frame();
+  EXPECT_EQ(platform::headless::recorder().screenshotReads, 0);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"Screenshots cannot be saved here."});
 }

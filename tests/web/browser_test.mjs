@@ -74,6 +74,30 @@ const cases = {
     console.log(`${colours.size} colours, digit within ${differing} pixels of the desktop, ${green} green crosshair pixels`);
   },
 
+  // The game's keys lose their page default (no scrolling, no searching); the page keeps the
+  // others, F12 among them where the game saves no screenshots. The page lists the controls of
+  // the game's help, without F12.
+  async page_keeps_the_keys_the_game_leaves({ page, url }) {
+    await openGame(page, url);
+    await page.evaluate(() => {
+      window.prevented = {};
+      document.addEventListener('keydown', (e) => { prevented[e.code] = e.defaultPrevented; });
+    });
+    const gameKeys = ['KeyW', 'Space', 'ArrowDown', 'ControlLeft', 'KeyP', 'F1'];
+    const pageKeys = ['KeyQ', 'Digit5', 'Tab', 'F12'];
+    for (const code of [...gameKeys, ...pageKeys]) await page.keyboard.press(code);
+    const count = gameKeys.length + pageKeys.length;
+    await waitFor(() => page.evaluate((n) => Object.keys(prevented).length === n, count), 'the presses', 10000);
+    const seen = await page.evaluate(() => prevented);
+    for (const code of gameKeys) check(seen[code] === true, `${code} kept its page default`);
+    for (const code of pageKeys) check(seen[code] === false, `${code} lost its page default`);
+    const rows = await page.evaluate(() =>
+      [...document.querySelectorAll('#keys tr')].map((row) => [...row.cells].map((cell) => cell.textContent).join(': ')));
+    check(rows.length === 14, `the page lists ${rows.length} controls`);
+    check(rows[0] === 'W A S D, arrows: move' && rows[13] === 'Escape: quit', `the page's list: ${rows.join(', ')}`);
+    check(!rows.some((row) => row.startsWith('F12')), 'the page lists F12');
+  },
+
   // L logs the start camera exactly.
   async l_logs_start_camera({ page, url, lines }) {
     await openGame(page, url);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/bindings.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl.h"
 #include "platform/web/input_mapping.h"
@@ -44,32 +45,32 @@ constexpr KeyPair kKeys[] = {
 };
 
 TEST_F(WebInputMapping, KeysGiveTheDesktopCodes) {
-  for (const KeyPair& pair : kKeys) {
-    bool named = false;
-    EXPECT_EQ(platform::web::keyCode(pair.code, named), platform::sdl::keyCode(pair.sdl)) << pair.code;
-  }
+  for (const KeyPair& pair : kKeys)
+    EXPECT_EQ(platform::web::keyCode(pair.code), platform::sdl::keyCode(pair.sdl)) << pair.code;
 }
 
-// The page keeps its own use of every key the game does not act on (F5 reloads, Tab moves on).
+// The page keeps its own use of every key the game does not act on (F5 reloads, Tab moves on),
+// and of F12 where screenshots are not saved (the browser's developer tools).
 TEST_F(WebInputMapping, OnlyTheGamesKeysLoseTheirPageDefault) {
   using namespace platform;
   const int gameKeys[] = {key::W, key::A, key::S, key::D, key::L, key::P, key::R, key::T, key::Space, key::Escape,
                           key::Left, key::Up, key::Right, key::Down, key::Control, key::F1, key::F2, key::F3, key::F12};
-  for (const KeyPair& pair : kKeys) {
-    bool named = false;
-    const int code = web::keyCode(pair.code, named);
-    bool game = false;
-    for (int key : gameKeys) game = game || key == code;
-    EXPECT_EQ(named, game) << pair.code;
+  for (const bool screenshots : {true, false}) {
+    for (const KeyPair& pair : kKeys) {
+      const int code = web::keyCode(pair.code);
+      bool game = false;
+      for (int key : gameKeys) game = game || key == code;
+      if (code == key::F12) game = game && screenshots;
+      EXPECT_EQ(handlesKey(code, {.screenshots = screenshots}), game) << pair.code << " screenshots " << screenshots;
+    }
   }
 }
 
 TEST_F(WebInputMapping, UnknownCodesAreOneOtherKey) {
-  bool named = true;
-  EXPECT_EQ(platform::web::keyCode("", named), platform::web::keyCode("Lang1", named));
-  EXPECT_FALSE(named);
-  EXPECT_EQ(platform::web::keyCode("F13", named), platform::web::keyCode("Fn", named));
-  EXPECT_EQ(platform::web::keyCode("KeyAB", named), platform::web::keyCode("Unidentified", named));
+  EXPECT_EQ(platform::web::keyCode(""), platform::web::keyCode("Lang1"));
+  EXPECT_FALSE(handlesKey(platform::web::keyCode("Lang1"), {.screenshots = true}));
+  EXPECT_EQ(platform::web::keyCode("F13"), platform::web::keyCode("Fn"));
+  EXPECT_EQ(platform::web::keyCode("KeyAB"), platform::web::keyCode("Unidentified"));
 }
 
 TEST_F(WebInputMapping, ButtonsGiveTheDesktopIndices) {

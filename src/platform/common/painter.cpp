@@ -234,7 +234,7 @@ Painter::~Painter() {
 // Orthographic, x 0..width to -1..1, y 0..height downwards to 1..-1, z from near 0.1 to far
 // 1000 onto -1..1: the painter's z of -5 lands at about -0.99.
 void Painter::begin() {
-  const float left = 0, right = kScreenWidth, top = 0, bottom = kScreenHeight;
+  const float left = 0, right = kLogicalFrame.width, top = 0, bottom = kLogicalFrame.height;
   const float zNear = 0.1f, zFar = 1000.0f;
   float* m = projection_;
   for (int i = 0; i < 16; ++i) m[i] = 0;

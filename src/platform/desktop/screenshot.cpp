@@ -210,6 +210,8 @@ bool requestScreenshot() {
   return true;
 }
 
+bool screenshotsAvailable() { return screenshots::gCapture.startRead != nullptr; }
+
 void finishScreenshots() {
   screenshots::collectRead();
   screenshots::gWriter.waitIdle();

@@ -87,5 +87,7 @@ void resetRecording();
 // Screenshots are saved as on the desktop, the picture in the frame's clear colour; installed
 // before the first frame.
 void installScreenshots();
+// As a back-end that saves none (the browser's), until installScreenshots again.
+void removeScreenshots();
 
 }  // namespace platform::headless

@@ -6,7 +6,7 @@
 
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/headless/headless.h"
-#include "platform/painter.h"
+#include "platform/logical_frame.h"
 
 namespace platform::headless {
 namespace {
@@ -17,8 +17,8 @@ bool startRead() {
   Recorder& r = recorder();
   ++r.screenshotReads;
   r.screenshotFrame = r.draws;
-  gFrame.width = Painter::kScreenWidth;
-  gFrame.height = Painter::kScreenHeight;
+  gFrame.width = kLogicalFrame.width;
+  gFrame.height = kLogicalFrame.height;
   gFrame.rgba.resize(static_cast<size_t>(gFrame.width) * gFrame.height * 4);
   uint8_t rgba[4];
   for (int c = 0; c < 3; ++c) rgba[c] = static_cast<uint8_t>(std::lround(std::clamp(r.clearColor[c], 0.0f, 1.0f) * 255));
@@ -41,5 +41,7 @@ void installScreenshots() {
   capture.finishRead = finishRead;
   screenshots::setCapture(capture);
 }
+
+void removeScreenshots() { screenshots::setCapture({}); }
 
 }  // namespace platform::headless

@@ -5,6 +5,7 @@
 #include "platform/common/frame_callback.h"
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/headless/headless.h"
+#include "platform/logical_frame.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -20,14 +21,16 @@ InputCallbacks gCallbacks;
 std::deque<Event> gEvents;
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
 bool gFullScreen = false;
+// The locked pointer sits at the frame's centre.
+constexpr int kCentreX = kLogicalFrame.width / 2, kCentreY = kLogicalFrame.height / 2;
 
 void dispatch(const Event& e) {
   void* user = gCallbacks.user;
   switch (e.type) {
     case EventType::KeyDown: if (gCallbacks.keyDown) gCallbacks.keyDown(user, e.a); break;
     case EventType::KeyUp: if (gCallbacks.keyUp) gCallbacks.keyUp(user, e.a); break;
-    case EventType::MouseMove: if (gCallbacks.mouseMove) gCallbacks.mouseMove(user, 0, 512, 384, e.a, e.b); break;
-    case EventType::MousePress: if (gCallbacks.mousePress) gCallbacks.mousePress(user, 0, e.a, 512, 384); break;
+    case EventType::MouseMove: if (gCallbacks.mouseMove) gCallbacks.mouseMove(user, 0, kCentreX, kCentreY, e.a, e.b); break;
+    case EventType::MousePress: if (gCallbacks.mousePress) gCallbacks.mousePress(user, 0, e.a, kCentreX, kCentreY); break;
     case EventType::MouseWheel: if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(user, 0, e.a); break;
     case EventType::FocusLost: if (gCallbacks.focusLost) gCallbacks.focusLost(user); break;
     case EventType::WindowClose: if (gCallbacks.windowClosed) gCallbacks.windowClosed(user); break;
@@ -47,6 +50,8 @@ void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks
 void lockMouse() {}
 
 // Only remembered: the frame stays the logical one, so every draw is the same in both.
+bool fullScreenAvailable() { return true; }
+
 bool toggleFullScreen() {
   gFullScreen = !gFullScreen;
   return true;

@@ -120,6 +120,8 @@ void createWindow(const WindowSettings& settings) {
   measure::startFrameMeasuring(settings.measuring);
 }
 
+bool fullScreenAvailable() { return true; }
+
 bool toggleFullScreen() {
   SDL_Window* window = sdl::window();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -37,8 +37,7 @@ void askForLock() {
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
-  bool named = false;
-  const int key = web::keyCode(event->code, named);
+  const int key = web::keyCode(event->code);
   if (!gameCanRun()) return EM_FALSE;
   InGame inGame;
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
@@ -48,7 +47,8 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
   } else if (gCallbacks.keyUp) {
     gCallbacks.keyUp(gCallbacks.user, key);
   }
-  return named;  // the page does not scroll or search on the game's keys
+  // The page does not scroll or search on the game's keys, auto-repeated ones included.
+  return gCallbacks.handlesKey && gCallbacks.handlesKey(gCallbacks.user, key);
 }
 
 EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {

@@ -14,42 +14,34 @@ constexpr int kOtherKeyBase = 0x1000;
 struct NamedCode {
   const char* code;
   int key;
-  bool named;  // a key the game acts on
 };
 
 constexpr NamedCode kCodes[] = {
-    {"Escape", key::Escape, true},     {"Space", key::Space, true},
-    {"ArrowLeft", key::Left, true},    {"ArrowUp", key::Up, true},
-    {"ArrowRight", key::Right, true},  {"ArrowDown", key::Down, true},
-    {"ControlLeft", key::Control, true}, {"ControlRight", key::Control, true},
-    {"Minus", '-', false},             {"Equal", '=', false},
-    {"BracketLeft", '[', false},       {"BracketRight", ']', false},
-    {"Backslash", '\\', false},        {"Semicolon", ';', false},
-    {"Quote", '\'', false},            {"Backquote", '`', false},
-    {"Comma", ',', false},             {"Period", '.', false},
-    {"Slash", '/', false},
-    {"Enter", kOtherKeyBase + 40, false},      {"Backspace", kOtherKeyBase + 42, false},
-    {"Tab", kOtherKeyBase + 43, false},        {"CapsLock", kOtherKeyBase + 57, false},
-    {"Insert", kOtherKeyBase + 73, false},     {"Home", kOtherKeyBase + 74, false},
-    {"PageUp", kOtherKeyBase + 75, false},     {"Delete", kOtherKeyBase + 76, false},
-    {"End", kOtherKeyBase + 77, false},        {"PageDown", kOtherKeyBase + 78, false},
-    {"ShiftLeft", kOtherKeyBase + 225, false}, {"AltLeft", kOtherKeyBase + 226, false},
-    {"MetaLeft", kOtherKeyBase + 227, false},  {"ShiftRight", kOtherKeyBase + 229, false},
-    {"AltRight", kOtherKeyBase + 230, false},  {"MetaRight", kOtherKeyBase + 231, false},
+    {"Escape", key::Escape},         {"Space", key::Space},
+    {"ArrowLeft", key::Left},        {"ArrowUp", key::Up},
+    {"ArrowRight", key::Right},      {"ArrowDown", key::Down},
+    {"ControlLeft", key::Control},   {"ControlRight", key::Control},
+    {"Minus", '-'},                  {"Equal", '='},
+    {"BracketLeft", '['},            {"BracketRight", ']'},
+    {"Backslash", '\\'},             {"Semicolon", ';'},
+    {"Quote", '\''},                 {"Backquote", '`'},
+    {"Comma", ','},                  {"Period", '.'},
+    {"Slash", '/'},
+    {"Enter", kOtherKeyBase + 40},      {"Backspace", kOtherKeyBase + 42},
+    {"Tab", kOtherKeyBase + 43},        {"CapsLock", kOtherKeyBase + 57},
+    {"Insert", kOtherKeyBase + 73},     {"Home", kOtherKeyBase + 74},
+    {"PageUp", kOtherKeyBase + 75},     {"Delete", kOtherKeyBase + 76},
+    {"End", kOtherKeyBase + 77},        {"PageDown", kOtherKeyBase + 78},
+    {"ShiftLeft", kOtherKeyBase + 225}, {"AltLeft", kOtherKeyBase + 226},
+    {"MetaLeft", kOtherKeyBase + 227},  {"ShiftRight", kOtherKeyBase + 229},
+    {"AltRight", kOtherKeyBase + 230},  {"MetaRight", kOtherKeyBase + 231},
 };
-
-// Letters the game acts on; the other letters reach it too, but keep their page defaults.
-bool gameLetter(char letter) { return std::strchr("WASDLRTP", letter) != nullptr; }
 
 }  // namespace
 
-int keyCode(const char* code, bool& named) {
-  named = false;
+int keyCode(const char* code) {
   const size_t length = std::strlen(code);
-  if (length == 4 && std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z') {
-    named = gameLetter(code[3]);
-    return code[3];
-  }
+  if (length == 4 && std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z') return code[3];
   if (length == 6 && std::strncmp(code, "Digit", 5) == 0 && code[5] >= '0' && code[5] <= '9') return code[5];
   if (code[0] == 'F' && length >= 2 && length <= 3) {
     int number = 0;
@@ -57,17 +49,10 @@ int keyCode(const char* code, bool& named) {
       if (code[i] < '0' || code[i] > '9') return kOtherKeyBase;
       number = number * 10 + (code[i] - '0');
     }
-    if (number >= 1 && number <= 12) {
-      const int key = key::F1 + number - 1;
-      named = key == key::F1 || key == key::F2 || key == key::F3 || key == key::F12;
-      return key;
-    }
+    if (number >= 1 && number <= 12) return key::F1 + number - 1;
   }
   for (const NamedCode& entry : kCodes)
-    if (std::strcmp(code, entry.code) == 0) {
-      named = entry.named;
-      return entry.key;
-    }
+    if (std::strcmp(code, entry.code) == 0) return entry.key;
   return kOtherKeyBase;  // a key the desktop would not know either
 }
 

@@ -4,9 +4,8 @@
 // that a native test can hold both mappings side by side.
 namespace platform::web {
 
-// The game's key code of a KeyboardEvent.code ("KeyW", "ArrowUp", ...); `named` tells whether
-// it is one of the keys the game has a name for, whose default action the page must not take.
-int keyCode(const char* code, bool& named);
+// The game's key code of a KeyboardEvent.code ("KeyW", "ArrowUp", ...).
+int keyCode(const char* code);
 // MouseEvent.button: 0 left, 1 middle, 2 right, 3 back, 4 forward.
 int buttonIndex(unsigned short domButton);
 // WheelEvent.deltaY in its WheelEvent.deltaMode.

@@ -65,6 +65,8 @@ void createWindow(const WindowSettings& settings) {
 }
 
 // The page has its own full-screen button; the browser keeps F11 for itself.
+bool fullScreenAvailable() { return false; }
+
 bool toggleFullScreen() { return false; }
 
 // The buffer the browser really draws into: the canvas's width and height attributes, unless
