@@ -178,7 +178,7 @@ void drawOverlays(Game& game) {
     painter.setOpacity(hint);
     painter.setColor(kPanel);
     painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
-                     platform::textWidth(*game.hudFont, o.hint) + 2 * o.hintPadX, o.hintHeight);
+                     platform::textWidth(*game.hudFont, o.hint) + 2 * kHintPadX, kHintHeight);
     painter.setOpacity(1.0f);
   }
   const float helpLeft = helpX(o, mapShown);

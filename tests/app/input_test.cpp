@@ -58,7 +58,7 @@ TEST_F(InputTest, F11SwitchesFullScreenAndBackWithoutTouchingTheGame) {
   onKeyDown(*game, key::W);
   onKeyDown(*game, key::F11);
   EXPECT_TRUE(platform::headless::fullScreen());
-  EXPECT_TRUE(game->keys.keyW);
+  EXPECT_TRUE(game->keys.holds(Action::MoveForward));
   onKeyDown(*game, key::F11);
   EXPECT_FALSE(platform::headless::fullScreen());
   onKeyDown(*game, key::F11);
