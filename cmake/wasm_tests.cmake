@@ -8,31 +8,6 @@ if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data)
   message(WARNING "No data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first")
 endif()
 
-file(GLOB_RECURSE WASM_FORMATS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/formats/*.cpp)
-file(GLOB_RECURSE WASM_PLATFORM_COMMON CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/common/*.cpp)
-file(GLOB_RECURSE WASM_PLATFORM_HEADLESS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/headless/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/platform/desktop/*.cpp)
-file(GLOB_RECURSE WASM_GAME_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/render/*.cpp ${CMAKE_SOURCE_DIR}/src/scene/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/colony/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
-list(FILTER WASM_GAME_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
-
-# The browser build defines the shared libraries too.
-if(NOT TARGET tavrelle_formats)
-  add_library(tavrelle_formats STATIC ${WASM_FORMATS_SOURCES})
-  target_include_directories(tavrelle_formats PUBLIC ${CMAKE_SOURCE_DIR}/src)
-endif()
-if(NOT TARGET tavrelle_game)
-  add_library(tavrelle_game STATIC ${WASM_GAME_SOURCES})
-  target_include_directories(tavrelle_game PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(tavrelle_game PUBLIC tavrelle_formats)
-endif()
-if(NOT TARGET platform_headless)
-  add_library(platform_headless STATIC ${WASM_PLATFORM_COMMON} ${WASM_PLATFORM_HEADLESS})
-  target_include_directories(platform_headless PUBLIC ${CMAKE_SOURCE_DIR}/src /usr/include/stb)
-  target_link_libraries(platform_headless PUBLIC tavrelle_formats)
-endif()
-
 enable_testing()
 # Node itself, not emcmake's emulator line: its --experimental-wasm-threads stops a newer node.
 find_program(TAVRELLE_NODE NAMES node nodejs REQUIRED)
@@ -56,8 +31,10 @@ file(GLOB_RECURSE WASM_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/
 # tests/main.cpp: every test starts from a clean headless back-end, as natively.
 add_executable(tavrelle_wasm_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${WASM_TEST_SOURCES} ${WASM_TEST_SUPPORT})
 target_include_directories(tavrelle_wasm_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_game platform_headless gtest)
-target_compile_options(tavrelle_wasm_tests PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/wasm/no_death_tests.h)
+target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_replay_runner tavrelle_game platform_headless gtest)
+# Precompiled, which also puts it first in every file; GoogleTest parsed once for all of them.
+target_precompile_headers(tavrelle_wasm_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/wasm/no_death_tests.h
+                          <filesystem> <functional> <string> <vector>)
 target_link_options(tavrelle_wasm_tests PRIVATE ${WASM_NODE_LINK_OPTIONS})
 set_target_properties(tavrelle_wasm_tests PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
 # The game binaries named here are never started: the tests that start them are filtered out.

@@ -15,26 +15,15 @@ if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures OR NOT EXISTS ${TAVRELLE_
   message(FATAL_ERROR "No game data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first (scripts/web.sh does)")
 endif()
 
-file(GLOB_RECURSE TAVRELLE_GAME_SOURCES CONFIGURE_DEPENDS
-  src/render/*.cpp src/scene/*.cpp src/colony/*.cpp src/app/*.cpp)
-list(FILTER TAVRELLE_GAME_SOURCES EXCLUDE REGEX ".*/src/app/main\\.cpp$")
-file(GLOB_RECURSE TAVRELLE_FORMATS_SOURCES CONFIGURE_DEPENDS src/formats/*.cpp)
-file(GLOB_RECURSE TAVRELLE_PLATFORM_COMMON CONFIGURE_DEPENDS src/platform/common/*.cpp)
-file(GLOB_RECURSE TAVRELLE_PLATFORM_WEB CONFIGURE_DEPENDS src/platform/web/*.cpp src/platform/gles/*.cpp)
+# The web back-end on the shared libraries (CMakeLists.txt, cmake/sources.cmake), with the same
+# OpenGL ES device as the desktop's, here on Emscripten's WebGL 2 headers.
+add_library(platform_gles OBJECT ${TAVRELLE_PLATFORM_GLES})
+target_include_directories(platform_gles PRIVATE src/platform/web/include)
+target_link_libraries(platform_gles PUBLIC platform_common)
 
-if(NOT TARGET tavrelle_formats)
-  add_library(tavrelle_formats STATIC ${TAVRELLE_FORMATS_SOURCES})
-  target_include_directories(tavrelle_formats PUBLIC src)
-endif()
-if(NOT TARGET tavrelle_game)
-  add_library(tavrelle_game STATIC ${TAVRELLE_GAME_SOURCES})
-  target_include_directories(tavrelle_game PUBLIC src)
-  target_link_libraries(tavrelle_game PUBLIC tavrelle_formats)
-endif()
-
-add_library(platform_web STATIC ${TAVRELLE_PLATFORM_COMMON} ${TAVRELLE_PLATFORM_WEB})
-target_include_directories(platform_web PUBLIC src /usr/include/stb PRIVATE src/platform/web/include)
-target_link_libraries(platform_web PUBLIC tavrelle_formats)
+add_library(platform_web STATIC ${TAVRELLE_PLATFORM_WEB})
+target_include_directories(platform_web PRIVATE src/platform/web/include)
+target_link_libraries(platform_web PUBLIC platform_common PRIVATE platform_gles)
 
 # What the page packs: the twelve shader containers and Data/, by the paths the game opens.
 file(GLOB TAVRELLE_SHADER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shaders/*.vert ${CMAKE_SOURCE_DIR}/shaders/*.frag)
@@ -69,11 +58,15 @@ set(TAVRELLE_WEB_LINK_OPTIONS
   -sMINIFY_HTML=0
   "SHELL:--shell-file ${TAVRELLE_SHELL}")
 
+# The entry point, compiled once for both pages.
+add_library(tavrelle_web_main OBJECT ${TAVRELLE_MAIN_SOURCE})
+target_link_libraries(tavrelle_web_main PUBLIC tavrelle_game)
+
 # The page: emcc writes tavrelle.html from our shell, which is the site's index.html.
 # `dir` gets the page's files; extra arguments go to the packer.
 function(tavrelle_page target dir)
-  add_executable(${target} src/app/main.cpp)
-  target_link_libraries(${target} PRIVATE tavrelle_game platform_web)
+  add_executable(${target})
+  target_link_libraries(${target} PRIVATE tavrelle_web_main tavrelle_game platform_web)
   add_dependencies(${target} page_shell)
   target_link_options(${target} PRIVATE ${TAVRELLE_WEB_LINK_OPTIONS} ${ARGN})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME tavrelle SUFFIX .html

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (ASan + UBSan + libFuzzer) and runs each for N seconds,
-# starting from its committed seed corpus:
+# Builds the fuzzers in the sanitizer build (clang: ASan + UBSan + libFuzzer, scripts/build-asan.sh)
+# and runs each for N seconds, starting from its committed seed corpus:
 #   scripts/fuzz.sh [seconds-per-fuzzer]      (the long run: scripts/fuzz.sh 600)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-mkdir -p build-fuzz
-log=build-fuzz/build.log
+mkdir -p build-asan
+log=build-asan/fuzzers-build.log
 # The build's output goes to its log; a failed build shows the log's end.
-if ! { CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELLE_FUZZ=ON &&
-       cmake --build build-fuzz --target fuzzers; } >"$log" 2>&1; then
+if ! scripts/build-asan.sh --target fuzzers >"$log" 2>&1; then
   echo "fuzz: the fuzzers did not build; the end of $log:" >&2
   tail -40 "$log" >&2
   exit 1
@@ -17,7 +16,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for fuzzer in build-fuzz/fuzz/*_fuzz; do
+for fuzzer in build-asan/fuzz/*_fuzz; do
   name=$(basename "$fuzzer")
   mkdir -p "$work/$name"
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"

@@ -3,50 +3,129 @@
 #  1. Release build: unit tests on the headless back-end and end-to-end tests of the real
 #     binary under Xvfb; the browser build and its cases in headless Chromium;
 #     the same unit tests compiled to wasm32 with Emscripten and run in node;
-#  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer debug build;
+#  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer build (clang, -O1),
+#     which builds the fuzzers from the same objects;
 #  3. the saved input scripts replayed in both builds must give the same world hashes;
-#  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30).
+#  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30);
+#  5. the Debian package, checked.
+# Each phase prints its wall time as it ends, and the run ends with the table of them all.
+#   scripts/test.sh           all of it (CI)
+#   scripts/test.sh --quick   the Release build, its unit tests and the end-to-end cases of the
+#                             player's game (quick_cases below): the loop while changing the game
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
-ctest --test-dir build --output-on-failure -j2 -LE e2e
+# ---- phase times ----
+microseconds() { echo "${EPOCHREALTIME/[.,]/}"; }
+run_started=$(microseconds)
+phase_name="" phase_started=0 phase_lines=()
+since() {  # m:ss.s since a microseconds stamp
+  local tenths=$((($(microseconds) - $1) / 100000))
+  printf '%d:%02d.%d' $((tenths / 600)) $((tenths / 10 % 60)) $((tenths % 10))
+}
+phase_end() {
+  [ -n "$phase_name" ] || return 0
+  phase_lines+=("$(printf '%-30s %8s' "$phase_name" "$(since "$phase_started")")")
+  echo "== ${phase_lines[-1]}"
+  phase_name=""
+}
+phase() {  # phase <name>: the phase before it ends here
+  phase_end
+  phase_name=$1 phase_started=$(microseconds)
+  echo "== $phase_name ..."
+}
+flaky_cases=""
+finish() {
+  local status=$?
+  [ "$status" = 0 ] || [ -z "$phase_name" ] || phase_name="$phase_name (failed)"
+  phase_end
+  echo "Phase times (wall clock):"
+  printf '  %s\n' "${phase_lines[@]}"
+  printf '  %-30s %8s\n' total "$(since "$run_started")"
+  if [ -n "${flaky_cases//$'\n'/}" ]; then
+    echo "End-to-end cases that passed only on their second run (flaky):"
+    echo "$flaky_cases" | sed '/^$/d; s/^/  /'
+  fi
+}
+trap finish EXIT  # last words of the run, whatever ends it
+
+# A cache of compiled objects where one is installed, for every build folder configured from
+# here on; nothing rests on it (CI starts without one).
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+fi
+
 # The end-to-end cases one at a time on a quiet machine: they drive a real window in real time.
 # A case that fails is run once more (a stall of a shared machine can starve the software
-# renderer for seconds); a real fault fails both times.
-# The cases that passed only on their second run are named at the end, so a flaky case is seen.
-e2e_status=0
-ctest --test-dir build --output-on-failure -L e2e --repeat until-pass:2 || e2e_status=$?
-# ctest's log holds every run of a case: "<n>/<total> Test: <name>", later "Test Passed." or not.
-passed_on_second_try=$(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; runs[name]++ }
-                            /^Test Passed\./ && runs[name] > 1 { print name }' build/Testing/Temporary/LastTest.log)
-report_flaky() {
-  [ -n "$passed_on_second_try" ] || return 0
-  echo "End-to-end cases that passed only on their second run (flaky):"
-  echo "$passed_on_second_try" | sed 's/^/  /'
+# renderer for seconds); a real fault fails both times. The cases that passed only on their
+# second run are named at the end, so a flaky case is seen.
+end_to_end() {
+  local status=0
+  ctest --test-dir build --output-on-failure "$@" --repeat until-pass:2 || status=$?
+  # ctest's log holds every run of a case: "<n>/<total> Test: <name>", later "Test Passed." or not.
+  flaky_cases+=$'\n'$(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; runs[name]++ }
+                      /^Test Passed\./ && runs[name] > 1 { print name }' build/Testing/Temporary/LastTest.log)
+  return "$status"
 }
-trap report_flaky EXIT  # last words of the run, whatever ends it
-[ "$e2e_status" = 0 ] || exit "$e2e_status"
 
+phase installs
+scripts/install-deps.sh
+
+phase "Release build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+if [ "$quick" = 1 ]; then
+  # What its tests run, and no more: no benchmarks, no package files.
+  cmake --build build --target tavrelle_tests web_input_mapping_test xwindow
+else
+  cmake --build build
+fi
+
+phase "Release unit tests"
+ctest --test-dir build --output-on-failure -j2 -L unit
+
+# The cases through the code a change to the game usually touches: the picture, moving and
+# looking, the HUD, doors, pizzas, the overlays and the scent view. The rest (data faults, pacing,
+# the install, the browser, the sanitizers) waits for the whole run.
+quick_cases=(first_picture_shows_the_kitchen escape_quits keys_move_camera mouse_and_wheel
+  hud_counter_and_crosshair hud_follows_a_placed_pizza right_button_opens_and_closes_the_door
+  pizzas_placed_removed_and_cleared f1_shows_and_hides_the_controls p_stops_the_ants
+  f2_cycles_map_cloud_off)
+if [ "$quick" = 1 ]; then
+  phase "end-to-end cases (quick)"
+  end_to_end -R "^e2e\.($(IFS='|'; echo "${quick_cases[*]}"))\$"
+  exit 0
+fi
+
+phase "desktop end-to-end cases"
+end_to_end -L e2e
+
+phase "browser installs"
+scripts/web.sh --deps-only
 # The headless unit tests again as wasm32 in node (32-bit size_t and long, wasm alignment), on
-# the data of the native build. Debian's emcc finds its JavaScript modules in /usr/share/nodejs.
-# scripts/web.sh builds both in build-wasm/, the page into build-web/.
+# the data of the native build. scripts/web.sh builds both in build-wasm/, the page into build-web/.
+phase "wasm builds"
 scripts/web.sh --build-only
+phase "wasm unit tests"
 ctest --test-dir build-wasm --output-on-failure -j2 -L wasm
 # The browser build's cases in Debian's headless Chromium.
+phase "browser cases"
 ctest --test-dir build-wasm --output-on-failure -L web --repeat until-pass:2
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON
-cmake --build build-asan
+phase "sanitizer build and fuzzers"
+scripts/build-asan.sh
+phase "sanitizer unit tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j2 -LE e2e
+  ctest --test-dir build-asan --output-on-failure -j2 -L unit
 
+phase replays
 scripts/replay-check.sh build build-asan
 
+phase fuzzers
 scripts/fuzz.sh "${TAVRELLE_FUZZ_SECONDS:-30}"
 
 # The Debian package: built from the Release build, its files listed and checked by lintian,
 # desktop-file-validate and appstreamcli.
+phase package
 scripts/package.sh

@@ -7,11 +7,13 @@
 # serves it at http://127.0.0.1:8080/.
 #   scripts/web.sh               build and serve
 #   scripts/web.sh --build-only  build only (the browser tests' dependencies too)
+#   scripts/web.sh --deps-only   only install what the build and the browser tests need
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 serve=1
 [ "${1:-}" = "--build-only" ] && serve=0
+[ "${1:-}" = "--deps-only" ] && serve=deps
 
 # Debian's packages: Emscripten, Node.js (and npm only where no npm came with it), Chromium
 # for the browser tests. A Node.js from elsewhere may bring its own npm, beside which Debian's
@@ -33,6 +35,13 @@ fi
 # downloaded there on the first run, and the cache needs no write access.
 export NODE_PATH=/usr/share/nodejs
 
+# The browser tests' driver (puppeteer-core, which fetches no browser), as locked.
+if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.tavrelle-lock 2>/dev/null; then
+  (cd tests/web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.tavrelle-lock)
+fi
+
+[ "$serve" = deps ] && exit 0
+
 # The data generators run natively: the browser build packs the native build's run directory,
 # and takes the icons the native icon tool draws.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -46,11 +55,6 @@ find build-web -mindepth 1 -maxdepth 1 \
   ! -name manifest.json ! -name service-worker.js ! -name icon-192.png ! -name icon-512.png \
   -exec rm -rf {} + 2>/dev/null || true
 cmake --build build-wasm
-
-# The browser tests' driver (puppeteer-core, which fetches no browser), as locked.
-if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.tavrelle-lock 2>/dev/null; then
-  (cd tests/web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.tavrelle-lock)
-fi
 
 du -cb build-web/* | sed 's/^/  /'
 [ "$serve" = 1 ] || exit 0

@@ -1,0 +1,30 @@
+# Which source folders make which library, for every build: the desktop one (CMakeLists.txt),
+# the browser page (web.cmake) and the unit tests in node (wasm_tests.cmake). Every .cpp of a
+# folder belongs to its library, so a new file needs no edit and a new folder one line here.
+
+# tavrelle_sources(<list> <folder under src/>...): every .cpp below those folders.
+function(tavrelle_sources list)
+  set(found)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND found ${files})
+  endforeach()
+  set(${list} ${found} PARENT_SCOPE)
+endfunction()
+
+# Readers of outside bytes; the maths the asset tools share; the game itself.
+tavrelle_sources(TAVRELLE_FORMATS_SOURCES formats)
+set(TAVRELLE_MATHS_SOURCES ${CMAKE_SOURCE_DIR}/src/render/math.cpp)
+tavrelle_sources(TAVRELLE_GAME_SOURCES render scene colony app)
+# The entry point, the maths and the scripted game are libraries of their own.
+list(FILTER TAVRELLE_GAME_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$|/src/render/math\\.cpp$|/src/app/headless/")
+tavrelle_sources(TAVRELLE_REPLAY_RUNNER_SOURCES app/headless)
+set(TAVRELLE_MAIN_SOURCE ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+
+# The platform layer: the parts every back-end shares, then one list per back-end.
+tavrelle_sources(TAVRELLE_PLATFORM_COMMON platform/common)
+tavrelle_sources(TAVRELLE_PLATFORM_DESKTOP platform/desktop)
+tavrelle_sources(TAVRELLE_PLATFORM_GLES platform/gles)
+tavrelle_sources(TAVRELLE_PLATFORM_SDL platform/sdl)
+tavrelle_sources(TAVRELLE_PLATFORM_HEADLESS platform/headless)
+tavrelle_sources(TAVRELLE_PLATFORM_WEB platform/web)
