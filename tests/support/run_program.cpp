@@ -39,7 +39,11 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
   int status = 0;
   if (child > 0) {
     // The system call itself: glibc 2.36 declares its wrapper without C linkage.
+#ifdef SYS_pidfd_open
     const int handle = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+#else
+    const int handle = -1;  // wasm32 in node: the cases that start programs are left out there
+#endif
     pollfd ended = {handle, POLLIN, 0};
     int ready = -1;
     if (handle >= 0)

@@ -186,15 +186,17 @@ export const cases = {
   async first_visit_offline_says_so({ page, url, lines }) {
     await page.setRequestInterception(true);
     page.on('request', async (request) => {
-      if (!request.url().endsWith('/tavrelle.js')) return request.continue();
+      // The page fetches its three files at once: the network goes at the first of them.
+      if (!/\/tavrelle\.(js|wasm|data)$/.test(request.url())) return request.continue();
       await page.setOfflineMode(true);
       return request.abort('internetdisconnected');
     });
     await page.goto(url, { waitUntil: 'load' });
     await waitFor(async () => (await pageState(page)).state === 'error', 'the error', 30000);
-    const message = 'Could not download tavrelle.js: there is no network connection, and the first visit needs one.' +
-      ' Connect and reload: after that the game plays offline too.';
     const shown = await page.$eval('#error', (e) => (e.hidden ? '' : e.querySelector('#error-text').firstChild.textContent));
+    const file = /^Could not download (tavrelle\.(?:js|wasm|data)): /.exec(shown)?.[1];
+    const message = `Could not download ${file}: there is no network connection, and the first visit needs one.` +
+      ' Connect and reload: after that the game plays offline too.';
     check(shown === message, `the page shows "${shown}"`);
     // The page's own line, the message with its detail: the browser adds one of its own for each
     // request that failed.

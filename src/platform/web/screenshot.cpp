@@ -3,6 +3,7 @@
 
 namespace platform {
 
+bool screenshotsAvailable() { return false; }
 bool requestScreenshot() { return false; }
 void finishScreenshots() {}
 
