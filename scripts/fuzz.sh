@@ -15,13 +15,28 @@ if ! scripts/build-asan.sh --target fuzzers >"$log" 2>&1; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-for fuzzer in build-asan/fuzz/*_fuzz; do
+# One fuzzer a core at a time: each still runs its full time, the run takes half as long.
+jobs=$(nproc)
+run_fuzzer() {  # run_fuzzer <binary>: its result in $work/<name>.status
+  local fuzzer=$1 name
   name=$(basename "$fuzzer")
   mkdir -p "$work/$name"
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
-  if "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-       -artifact_prefix="$work/" "$work/$name" > "$work/$name.log" 2>&1; then
+  local found=0
+  "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$work/$name-" "$work/$name" > "$work/$name.log" 2>&1 || found=1
+  echo "$found" > "$work/$name.status"
+}
+fuzzers=(build-asan/fuzz/*_fuzz)
+for fuzzer in "${fuzzers[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_fuzzer "$fuzzer" &
+done
+wait
+status=0
+for fuzzer in "${fuzzers[@]}"; do
+  name=$(basename "$fuzzer")
+  if [ "$(cat "$work/$name.status" 2>/dev/null)" = 0 ]; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz $name: $runs executions in ${seconds}s, no finding"
   else
