@@ -1,6 +1,8 @@
 // A picture of the page in headless Chromium, for the README:
-//   node screenshot.mjs [PAGE_DIR] [OUT]   (default build-web/ and docs/browser.png)
-// The page a few seconds after its first frame, title, canvas and controls; reduced to 256
+//   node screenshot.mjs [--phone] [PAGE_DIR] [OUT]
+// (default build-web/ and docs/browser.png, with --phone docs/phone.png). The page a few seconds
+// after its first frame: on a desktop window its title, canvas and controls; as a phone held
+// sideways (844 x 390, three device pixels a pixel, touch) the whole screen. Reduced to 256
 // colours when ImageMagick is at hand, as the desktop picture is.
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
@@ -9,17 +11,24 @@ import { fileURLToPath } from 'node:url';
 import { withPage, openGame, sleep } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const root = resolve(process.argv[2] || join(here, '../../build-web'));
-const out = resolve(process.argv[3] || join(here, '../../docs/browser.png'));
+const args = process.argv.slice(2);
+const phone = args[0] === '--phone';
+if (phone) args.shift();
+const root = resolve(args[0] || join(here, '../../build-web'));
+const out = resolve(args[1] || join(here, phone ? '../../docs/phone.png' : '../../docs/browser.png'));
 
 await withPage(root, async ({ page, url }) => {
+  if (phone) {
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+  }
   await openGame(page, url);
   await sleep(4000);  // the ants leave their nest
-  const main = await page.$('main');
-  writeFileSync(out, await main.screenshot({ type: 'png' }));
+  const shot = phone ? await page.screenshot({ type: 'png' }) : await (await page.$('main')).screenshot({ type: 'png' });
+  writeFileSync(out, shot);
 });
 try {
-  execFileSync('convert', [out, '-colors', '256', `PNG8:${out}`]);
+  // The phone's picture at half its device pixels: sharp enough beside the others, a third the bytes.
+  execFileSync('convert', [out, ...(phone ? ['-resize', '50%'] : []), '-colors', '256', `PNG8:${out}`]);
 } catch {
   // the full-colour picture is kept
 }
