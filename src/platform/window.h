@@ -1,5 +1,7 @@
 #pragma once
 // Window, message loop and input events.
+#include "platform/touch.h"
+
 namespace platform {
 
 // Switches of whole-program measuring runs (README, "Measuring"). The desktop back-end paces and
@@ -43,6 +45,16 @@ struct InputCallbacks {
   // Whether the game acts on a key; a back-end leaves the others to their usual use (a page
   // keeps scrolling, reloading and its developer tools on them).
   bool (*handlesKey)(void* user, int key) = nullptr;
+  // Gamepads (platform/gamepad.h): an axis's new value, a button's change, a pad gone (what it
+  // held is let go). A back-end reports changes only, in the message step or once a frame.
+  void (*gamepadAxis)(void* user, int pad, int axis, float value) = nullptr;
+  void (*gamepadButton)(void* user, int pad, int button, bool down) = nullptr;
+  void (*gamepadRemoved)(void* user, int pad) = nullptr;
+  // A finger on the screen (platform/touch.h).
+  void (*touch)(void* user, const Touch& touch) = nullptr;
+  // An on-screen button of the page, by the number of the game's action the page was built
+  // with (app/bindings.h): down and up, as a key.
+  void (*controlButton)(void* user, int action, bool down) = nullptr;
 };
 void setInputCallbacks(const InputCallbacks& callbacks);
 

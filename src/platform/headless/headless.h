@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/touch.h"
 
 namespace platform::headless {
 
@@ -31,6 +32,7 @@ void clearInput();
 // ---- Window --------------------------------------------------------------------------------
 bool fullScreen();  // toggled by platform::toggleFullScreen
 void resetFullScreen();
+const TouchStick& touchStick();  // as the game last asked it shown
 
 // ---- Graphics recording --------------------------------------------------------------------
 constexpr int kMaxUnits = 16;

@@ -21,6 +21,7 @@ InputCallbacks gCallbacks;
 std::deque<Event> gEvents;
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
 bool gFullScreen = false;
+TouchStick gTouchStick;
 // The locked pointer sits at the frame's centre.
 constexpr int kCentreX = kLogicalFrame.width / 2, kCentreY = kLogicalFrame.height / 2;
 
@@ -48,6 +49,7 @@ void createWindow(const WindowSettings&) {
 
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
 void lockMouse() {}
+void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
 
 // Only remembered: the frame stays the logical one, so every draw is the same in both.
 bool fullScreenAvailable() { return true; }
@@ -84,6 +86,7 @@ void pushWindowClose() { gEvents.push_back({EventType::WindowClose}); }
 void clearInput() { gEvents.clear(); }
 bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }
+const TouchStick& touchStick() { return gTouchStick; }
 }  // namespace headless
 
 }  // namespace platform

@@ -84,4 +84,7 @@ void runLoop(const bool& running) {
   } while (running);
 }
 
+// The desktop game is played with keys, mouse and pads: nothing shows a stick.
+void showTouchStick(const TouchStick&) {}
+
 }  // namespace platform

@@ -163,4 +163,6 @@ void runLoop(const bool& running) {
   emscripten_set_main_loop_arg(step, nullptr, 0, EM_FALSE);
 }
 
+void showTouchStick(const TouchStick&) {}
+
 }  // namespace platform
