@@ -10,35 +10,19 @@
 #include "platform/touch.h"
 #include "platform/window.h"
 #include "scene/world_object.h"
-#include "support/draw_capture.h"
-#include "support/game_fixture.h"
+#include "support/device_play.h"
 
 namespace {
 
 namespace headless = platform::headless;
 using platform::TouchPhase;
-constexpr double kFrame = 1.0 / 60.0;
-constexpr float kMoveHalf = stick::kMoveDeadZone + (1 - stick::kMoveDeadZone) / 2;
 constexpr float kRadius = 60;  // the stick's, in CSS pixels
 
-class TouchPlayTest : public GameTest {
+class TouchPlayTest : public DevicePlayTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    frame();
-  }
   void touch(TouchPhase phase, int id, float x, float y, float pixelsPerUnit = 1) {
     headless::pushTouch({.phase = phase, .id = id, .x = x, .y = y, .pixelsPerUnit = pixelsPerUnit});
     platform::processMessages();
-  }
-  Vec3 framesFor(double seconds) {
-    const Vec3 start = game->cameraPos;
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) frame(kFrame);
-    return game->cameraPos - start;
-  }
-  Vec3 right() const {
-    const float a = game->horizontalAngle - kHalfPi;
-    return {-std::sin(a), 0, -std::cos(a)};
   }
 };
 
@@ -124,9 +108,7 @@ TEST_F(TouchPlayTest, ATapPlacesAPizzaAndALongPressWorksTheDoor) {
   {
     DrawCapture capture;
     frame(kFrame);
-    std::string text;
-    for (const CapturedDraw& draw : capture.draws)
-      if (draw.floatsPerVertex == 9 && draw.textures[0] == game->hudFont->atlas) text += textOf(draw, *game->hudFont);
+    const std::string text = textsDrawnWith(capture, *game->hudFont);
     EXPECT_NE(text.find("You have 5 pizza"), std::string::npos) << text;
   }
   EXPECT_EQ(game->scene.pizzaCount, 1);
