@@ -1,4 +1,5 @@
-// CPU work of one whole frame on the headless back-end: kitchen, 500 ants, six pizzas, HUD.
+// CPU work of one whole frame on the headless back-end: kitchen, 500 ants, six pizzas, HUD; then
+// the same with a gamepad held and played, its input dispatched in the timed frame.
 #include <benchmark/benchmark.h>
 
 
@@ -9,20 +10,26 @@
 
 #include "alloc_counter.h"
 #include "bench_game.h"
+#include "platform/gamepad.h"
 #include "platform/log.h"
 #include "app/game.h"
 #include "platform/headless/headless.h"
+#include "platform/window.h"
 
 namespace {
 
-void BM_Frame(benchmark::State& state) {
+// Input for frame `i`, pushed and dispatched before it, as the loop's message step does.
+using Feed = void (*)(int i);
+
+void runFrames(benchmark::State& state, Feed feed) {
   std::unique_ptr<Game> game = startBenchGame(kSixFloorPizzas);
   constexpr int kFrames = 10000;
   std::vector<double> milliseconds, cpuMilliseconds;
   milliseconds.reserve(kFrames);
   cpuMilliseconds.reserve(kFrames);
-  for (int i = 0; i < 120; ++i) {  // warm-up: the recorder's vectors reach their size
+  for (int i = 0; i < 120; ++i) {  // warm-up: the recorder's vectors and the input queue reach their size
     platform::headless::advanceSeconds(1.0 / 60.0);
+    if (feed) feed(i);
     updateAndDrawFrame(*game);
   }
   uint64_t allocations = 0;
@@ -34,6 +41,7 @@ void BM_Frame(benchmark::State& state) {
       platform::headless::advanceSeconds(1.0 / 60.0);
       const double cpuStart = threadMilliseconds();
       const auto start = std::chrono::steady_clock::now();
+      if (feed) feed(i);
       updateAndDrawFrame(*game);
       milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       cpuMilliseconds.push_back(threadMilliseconds() - cpuStart);
@@ -49,6 +57,28 @@ void BM_Frame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
   platform::setLogSink(nullptr, nullptr);
 }
+
+void BM_Frame(benchmark::State& state) { runFrames(state, nullptr); }
 BENCHMARK(BM_Frame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Both sticks swing to and fro every frame (the camera stays about where it was), both
+// shoulders held (up and down cancel), a trigger held: every analog share of the frame is live.
+void playPad(int i) {
+  namespace pad = platform::gamepad;
+  namespace headless = platform::headless;
+  if (i == 0) {
+    headless::pushGamepadButton(0, pad::LeftShoulder, true);
+    headless::pushGamepadButton(0, pad::RightShoulder, true);
+    headless::pushGamepadAxis(0, pad::LeftTrigger, 1);
+  }
+  const float swing = i % 2 ? 0.8f : -0.8f;
+  headless::pushGamepadAxis(0, pad::LeftX, swing);
+  headless::pushGamepadAxis(0, pad::LeftY, -swing);
+  headless::pushGamepadAxis(0, pad::RightX, swing);
+  headless::pushGamepadAxis(0, pad::RightY, swing);
+  platform::processMessages();
+}
+void BM_FrameWithGamepad(benchmark::State& state) { runFrames(state, playPad); }
+BENCHMARK(BM_FrameWithGamepad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

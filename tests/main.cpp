@@ -5,6 +5,7 @@
 
 #include "platform/frame_stats.h"
 #include "platform/headless/headless.h"
+#include "platform/touch.h"
 #include "platform/window.h"
 
 namespace {
@@ -15,6 +16,7 @@ class CleanStart : public testing::EmptyTestEventListener {
     platform::headless::resetRecording();
     platform::headless::clearInput();
     platform::headless::resetFullScreen();
+    platform::showTouchStick({});
     platform::setInputCallbacks({});
     platform::setFrameCallback(nullptr, nullptr);
     platform::resetFrameStatistics();

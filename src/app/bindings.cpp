@@ -1,15 +1,28 @@
 // The bindings table.
 #include "app/bindings.h"
 
+#include <array>
+
+#include "platform/gamepad.h"
 #include "platform/keys.h"
 
 namespace {
 
 namespace key = platform::key;
+namespace pad = platform::gamepad;
 constexpr Input pressing(int code) { return {InputKind::Key, code}; }
 constexpr Input clicking(int button) { return {InputKind::MouseButton, button}; }
+constexpr Input padButton(int button) { return {InputKind::PadButton, button}; }
+constexpr Input padTrigger(int axis) { return {InputKind::PadTrigger, axis}; }
+constexpr Input padStick(int xAxis) { return {InputKind::PadStick, xAxis}; }
+constexpr Input touching(int gesture) { return {InputKind::TouchGesture, gesture}; }
+// The page sends its button's action by number.
+constexpr Binding pageButton(Action action, const char* label) {
+  return {.input = {InputKind::PageButton, static_cast<int>(action)}, .action = action, .label = label};
+}
 
 constexpr Binding kBindings[] = {
+    // Keyboard and mouse
     {pressing(key::W), Action::MoveForward, "W A S D, arrows", "move"},
     {pressing(key::A), Action::MoveLeft},
     {pressing(key::S), Action::MoveBack},
@@ -34,26 +47,62 @@ constexpr Binding kBindings[] = {
     {pressing(key::F11), Action::ToggleFullScreen, "F11", "full screen or window", Needs::FullScreen},
     {pressing(key::F12), Action::SaveScreenshot, "F12", "save a screenshot", Needs::Screenshots},
     {pressing(key::Escape), Action::Quit, "Escape", "quit"},
+    // Gamepad
+    {padStick(pad::LeftX), Action::Move, "Left stick", "move"},
+    {padStick(pad::RightX), Action::Look, "Right stick", "look around"},
+    {padButton(pad::RightShoulder), Action::MoveUp, "RB, LB", "move up, down"},
+    {padButton(pad::LeftShoulder), Action::MoveDown},
+    {padTrigger(pad::RightTrigger), Action::PlaceOrTakePizza, "Right trigger", "place or take a pizza"},
+    {padTrigger(pad::LeftTrigger), Action::OpenOrCloseDoor, "Left trigger", "open or close a door"},
+    {padButton(pad::Y), Action::OpenOrCloseEveryDoor, "Y", "open or close every door"},
+    {padButton(pad::X), Action::TakeEveryPizza, "X", "take every pizza away"},
+    {padButton(pad::Start), Action::PauseAnts, "Start", "pause the ants"},
+    {padButton(pad::Back), Action::ToggleHelp, "Back", "this help"},
+    {padButton(pad::DpadUp), Action::CycleScentView, "D-pad up", "scent: map, cloud, off"},
+    {padButton(pad::DpadDown), Action::ToggleStatistics, "D-pad down", "frame statistics"},
+    // Touch: the gestures, then the page's buttons
+    {touching(gesture::Stick), Action::Move, "Left thumb", "move"},
+    {touching(gesture::Drag), Action::Look, "Drag", "look around"},
+    {touching(gesture::Tap), Action::PlaceOrTakePizza, "Tap", "place or take a pizza"},
+    {touching(gesture::Hold), Action::OpenOrCloseDoor, "Hold", "open or close a door"},
+    pageButton(Action::MoveUp, "Move up"),
+    pageButton(Action::MoveDown, "Move down"),
+    pageButton(Action::OpenOrCloseEveryDoor, "Open or close every door"),
+    pageButton(Action::TakeEveryPizza, "Remove all pizzas"),
+    pageButton(Action::PauseAnts, "Pause the ants"),
+    pageButton(Action::ToggleHelp, "Help"),
+    pageButton(Action::CycleScentView, "Scent view"),
 };
-static_assert(std::size(kBindings) <= kMaxBindings);
+constexpr int kRows = static_cast<int>(std::size(kBindings));
+static_assert(kRows <= kMaxBindings);
+
+constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
+constexpr std::array<uint64_t, kActionCount> kRowsOf = [] {
+  std::array<uint64_t, kActionCount> rows{};
+  for (int row = 0; row < kRows; ++row) rows[static_cast<int>(kBindings[row].action)] |= uint64_t{1} << row;
+  return rows;
+}();
 
 }  // namespace
 
 std::span<const Binding> bindingTable() { return kBindings; }
 
 int bindingRow(Input input) {
-  for (int row = 0; row < static_cast<int>(std::size(kBindings)); ++row)
+  for (int row = 0; row < kRows; ++row)
     if (kBindings[row].input == input) return row;
   return -1;
 }
+
+uint64_t bindingRowsOf(Action action) { return kRowsOf[static_cast<int>(action)]; }
 
 bool handlesKey(int key, PlatformOffers offers) {
   const int row = bindingRow({InputKind::Key, key});
   return row >= 0 && exists(kBindings[row], offers);
 }
 
-const char* helpInputsOf(Action action) {
+const char* helpInputsOf(Action action, Device device) {
   for (const Binding& binding : kBindings)
-    if (binding.action == action && binding.helpInputs) return binding.helpInputs;
+    if (binding.action == action && binding.helpInputs && deviceOf(binding.input.kind) == device)
+      return binding.helpInputs;
   return "";
 }

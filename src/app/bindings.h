@@ -1,6 +1,7 @@
 #pragma once
-// The bindings: which input does what, said once. The input handling, the controls help and the
-// web page's list of keys all read this table.
+// The bindings: which input does what, said once. The input handling, the controls help, the web
+// page's list of keys and its on-screen buttons all read this table.
+#include <cstdint>
 #include <span>
 
 // What the player can ask of the game, whatever the device.
@@ -12,7 +13,8 @@ enum class Action {
   MoveRight,
   MoveUp,
   MoveDown,
-  // Pointer
+  // Analog and pointer
+  Move,  // a stick's tilt: x to the side, z along the view (app/actions.h)
   Look,
   MoveAlongView,
   // Once per press
@@ -32,14 +34,51 @@ enum class Action {
 
 constexpr bool isHeld(Action action) { return action <= Action::MoveDown; }
 
-// Keys and buttons by their platform codes (platform/keys.h; buttons 0 left, 1 right, 2 middle).
-enum class InputKind { Key, MouseButton, MouseMotion, MouseWheel };
+// Keys and buttons by their platform codes: keys platform/keys.h; mouse buttons 0 left, 1 right,
+// 2 middle; pad buttons, triggers (their axis) and sticks (their x axis) platform/gamepad.h; a page
+// button the number of its action; a touch gesture below.
+enum class InputKind {
+  Key,
+  MouseButton,
+  MouseMotion,
+  MouseWheel,
+  PadButton,
+  PadTrigger,
+  PadStick,
+  PageButton,
+  TouchGesture,
+};
+
+// What a finger does, as the touch gestures tell it (app/touch_input.h).
+namespace gesture {
+enum : int { Stick, Drag, Tap, Hold };
+}  // namespace gesture
 
 struct Input {
   InputKind kind;
   int code = 0;
   constexpr bool operator==(const Input&) const = default;
 };
+
+// The device a row belongs to: the help lists the rows of the device played last. The page's
+// buttons are the touch player's.
+enum class Device { KeyboardMouse, Gamepad, Touch };
+constexpr int kDeviceCount = 3;
+
+constexpr Device deviceOf(InputKind kind) {
+  switch (kind) {
+    case InputKind::PadButton:
+    case InputKind::PadTrigger:
+    case InputKind::PadStick: return Device::Gamepad;
+    case InputKind::PageButton:
+    case InputKind::TouchGesture: return Device::Touch;
+    case InputKind::Key:
+    case InputKind::MouseButton:
+    case InputKind::MouseMotion:
+    case InputKind::MouseWheel: break;
+  }
+  return Device::KeyboardMouse;
+}
 
 // What the platform the game runs on offers; a binding that needs more does not exist there.
 struct PlatformOffers {
@@ -56,9 +95,10 @@ struct Binding {
   const char* helpInputs = nullptr;
   const char* helpText = nullptr;
   Needs needs = Needs::Nothing;
+  const char* label = nullptr;  // a page button's aria-label, naming its action
 };
 
-// The table, in the order of the help's lines.
+// The table, in the order of the help's lines, device by device.
 std::span<const Binding> bindingTable();
 constexpr int kMaxBindings = 64;  // the held inputs are one bit a row
 
@@ -74,15 +114,31 @@ constexpr bool exists(const Binding& binding, PlatformOffers offers) {
 // The row of an input, or -1 when nothing is bound to it.
 int bindingRow(Input input);
 
+// The rows of an action, one bit each.
+uint64_t bindingRowsOf(Action action);
+
 // Whether the game acts on a key where it runs: the page keeps its own use of the others.
 bool handlesKey(int key, PlatformOffers offers);
 
-// The inputs the help names for an action ("F1"), or "" when it has no line.
-const char* helpInputsOf(Action action);
+// The inputs the help names for an action on a device ("F1"), or "" when it has no line there.
+const char* helpInputsOf(Action action, Device device = Device::KeyboardMouse);
 
-// The help's lines where the game runs, in order: `line(inputs, text)` for each.
+// The help's lines of a device where the game runs, in order: `line(inputs, text)` for each.
+template <class Line>
+void forEachHelpLine(Device device, PlatformOffers offers, Line line) {
+  for (const Binding& binding : bindingTable())
+    if (binding.helpInputs && deviceOf(binding.input.kind) == device && exists(binding, offers))
+      line(binding.helpInputs, binding.helpText);
+}
+// The keyboard's and the mouse's.
 template <class Line>
 void forEachHelpLine(PlatformOffers offers, Line line) {
+  forEachHelpLine(Device::KeyboardMouse, offers, line);
+}
+
+// The page's on-screen buttons, in the table's order: `button(action, label)` for each.
+template <class Button>
+void forEachPageButton(Button button) {
   for (const Binding& binding : bindingTable())
-    if (binding.helpInputs && exists(binding, offers)) line(binding.helpInputs, binding.helpText);
+    if (binding.input.kind == InputKind::PageButton) button(binding.action, binding.label);
 }

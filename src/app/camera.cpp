@@ -1,5 +1,6 @@
 // Camera vectors, movement and the two camera matrices. The precision of every step is part
 // of the behaviour: single precision throughout, lengths by double square roots.
+#include <algorithm>
 #include <cmath>
 
 #include "app/game.h"
@@ -26,6 +27,18 @@ void moveCamera(Game& game, float f, Vec3 side) {
   if (k.holds(Action::MoveForward)) p = p + twice(game.lookDirection, f);
   if (k.holds(Action::MoveDown)) p = p - twice(game.cameraUp, f);
   if (k.holds(Action::MoveUp)) p = p + twice(game.cameraUp, f);
+
+  // The sticks' share: what keys and stick together ask on an axis, no more than a key, less what
+  // the keys moved already. Nothing is touched while the sticks rest, so a game without them
+  // moves exactly as by the keys alone.
+  const MoveAmount stick = moveAction(game.analog);
+  if (stick.x == 0 && stick.z == 0) return;
+  const float keysX = static_cast<float>(k.holds(Action::MoveRight)) - static_cast<float>(k.holds(Action::MoveLeft));
+  const float keysZ = static_cast<float>(k.holds(Action::MoveForward)) - static_cast<float>(k.holds(Action::MoveBack));
+  const float extraX = std::clamp(keysX + stick.x, -1.0f, 1.0f) - keysX;
+  const float extraZ = std::clamp(keysZ + stick.z, -1.0f, 1.0f) - keysZ;
+  if (extraX != 0) p = p - twice(side, f * extraX);
+  if (extraZ != 0) p = p + twice(game.lookDirection, f * extraZ);
 }
 
 Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up) {

@@ -1,5 +1,6 @@
-// One frame, in its fixed order: clock, audio, clear, camera, pick, kitchen, room, ants, the
-// scent cloud, HUD, the scent map, overlays, present. The game's own CPU time of each part is measured on the platform counter.
+// One frame, in its fixed order: clock, audio, clear, camera (turned by the sticks and drags,
+// moved by keys and sticks), pick, kitchen, room, ants, the scent cloud, HUD, the scent map,
+// overlays, present. The game's own CPU time of each part is measured on the platform counter.
 #include "app/game.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -47,6 +48,7 @@ void updateAndDrawFrame(Game& game) {
   const uint64_t cleared = platform::counter();
 
   Vec3 side;
+  turnCamera(game, dt);
   updateCameraVectors(game, side);
   moveCamera(game, static_cast<float>(dt), side);
   const uint64_t moved = platform::counter();

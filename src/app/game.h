@@ -2,6 +2,7 @@
 // The game's whole state, handed to every callback; nothing of the game lives in globals.
 #include <cstdint>
 
+#include "app/actions.h"
 #include "app/bindings.h"
 #include "app/overlays.h"
 #include "app/scent_view.h"
@@ -14,12 +15,16 @@
 namespace platform {
 class Painter;
 struct Font;
+struct Touch;
 }  // namespace platform
 
 // The inputs held down, one bit per row of the bindings table: the two keys of one movement (W
-// and the up arrow) are let go one by one.
+// and the up arrow) are let go one by one. Each pad holds its own, so that removing one lets go of
+// its buttons only; a key and a button of one movement together move as one key.
 struct HeldKeys {
-  uint64_t rows = 0;
+  uint64_t rows = 0;  // keyboard and mouse
+  uint64_t padRows[platform::gamepad::kMaxPads] = {};
+  uint64_t pageRows = 0;  // the page's on-screen buttons
   bool holds(Action action) const;
 };
 
@@ -41,6 +46,8 @@ struct Game {
   Mat4 cameraProjection;
 
   HeldKeys keys;
+  AnalogInput analog;  // sticks and touch: the move and look actions
+  Device lastDevice = Device::KeyboardMouse;  // the help lists its controls
 
   // Clock and loop, in seconds
   double startTime = 0;
@@ -89,3 +96,8 @@ void onMouseMove(Game& game, int dx, int dy);
 void onMousePress(Game& game, int button);
 void onMouseWheel(Game& game, int notches);
 void onFocusLost(Game& game);
+void onGamepadAxis(Game& game, int pad, int axis, float value);
+void onGamepadButton(Game& game, int pad, int button, bool down);
+void onGamepadRemoved(Game& game, int pad);
+void onControlButton(Game& game, int action, bool down);
+void onTouch(Game& game, const platform::Touch& touch);

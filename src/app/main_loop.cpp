@@ -12,6 +12,15 @@ void registerInputCallbacks(Game& game) {
   callbacks.focusLost = [](void* g) { onFocusLost(*static_cast<Game*>(g)); };
   callbacks.windowClosed = [](void* g) { static_cast<Game*>(g)->running = false; };
   callbacks.handlesKey = [](void*, int key) { return handlesKey(key, platformOffers()); };
+  callbacks.gamepadAxis = [](void* g, int pad, int axis, float value) {
+    onGamepadAxis(*static_cast<Game*>(g), pad, axis, value);
+  };
+  callbacks.gamepadButton = [](void* g, int pad, int button, bool down) {
+    onGamepadButton(*static_cast<Game*>(g), pad, button, down);
+  };
+  callbacks.gamepadRemoved = [](void* g, int pad) { onGamepadRemoved(*static_cast<Game*>(g), pad); };
+  callbacks.touch = [](void* g, const platform::Touch& touch) { onTouch(*static_cast<Game*>(g), touch); };
+  callbacks.controlButton = [](void* g, int action, bool down) { onControlButton(*static_cast<Game*>(g), action, down); };
   platform::setInputCallbacks(callbacks);
 }
 

@@ -156,11 +156,19 @@ void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][O
   std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
 }
 
-// The hint and the help's last line name the help's key, as the bindings have it.
+// The hint and the help's last lines name the help's key or button, as the bindings have it.
 void createOverlays(Game& game) {
+  Overlays& o = game.overlays;
   const char* helpKey = helpInputsOf(Action::ToggleHelp);
-  std::snprintf(game.overlays.hint, sizeof game.overlays.hint, "%s controls", helpKey);
-  std::snprintf(game.overlays.closeLine, sizeof game.overlays.closeLine, "Press %s again to close", helpKey);
+  std::snprintf(o.hint, sizeof o.hint, "%s controls", helpKey);
+  for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
+    char (&line)[48] = o.closeLines[static_cast<int>(device)];
+    std::snprintf(line, sizeof line, "Press %s again to close", helpInputsOf(Action::ToggleHelp, device));
+  }
+  forEachPageButton([&](Action action, const char* label) {
+    char (&line)[48] = o.closeLines[static_cast<int>(Device::Touch)];
+    if (action == Action::ToggleHelp) std::snprintf(line, sizeof line, "Tap %s again to close", label);
+  });
 }
 
 void drawOverlays(Game& game) {
@@ -183,8 +191,9 @@ void drawOverlays(Game& game) {
   }
   const float helpLeft = helpX(o, mapShown);
   const PlatformOffers offers = platformOffers();
+  const Device device = game.lastDevice;
   int helpLines = 0;
-  forEachHelpLine(offers, [&](const char*, const char*) { ++helpLines; });
+  forEachHelpLine(device, offers, [&](const char*, const char*) { ++helpLines; });
   const float helpTop = helpY(helpLines), helpBottom = helpTop + helpHeight(helpLines);
   if (o.help) panel(painter, helpLeft, helpTop, kHelpWidth, helpBottom - helpTop);
   if (o.statistics) {
@@ -201,7 +210,7 @@ void drawOverlays(Game& game) {
   if (o.help) {
     painter.setFont(game.smallFont);
     painter.setFontColor(kLabel);
-    painter.drawString(o.closeLine, helpLeft + kHelpKeysX, helpBottom - 28);
+    painter.drawString(o.closeLines[static_cast<int>(device)], helpLeft + kHelpKeysX, helpBottom - 28);
   }
 
   // HUD-sized text
@@ -218,7 +227,7 @@ void drawOverlays(Game& game) {
   }
   if (o.help) {
     float y = helpTop + kHelpTitleHeight;
-    forEachHelpLine(offers, [&](const char* inputs, const char* text) {
+    forEachHelpLine(device, offers, [&](const char* inputs, const char* text) {
       painter.setFontColor(kTitle);
       painter.drawString(inputs, helpLeft + kHelpKeysX, y);
       painter.setFontColor(kValue);

@@ -4,6 +4,8 @@
 // painter after the HUD, without allocating.
 #include <cstdint>
 
+#include "app/bindings.h"
+
 struct Game;
 
 namespace platform {
@@ -41,9 +43,10 @@ struct Overlays {
   char values[kRows][kValueBytes] = {};
   float valueWidths[kRows] = {};
   double valuesTime = -1.0;  // gameTime of the last refresh
-  // The hint and the help's last line name the help's key, as the bindings have it.
+  // The hint and the help's last line name the help's key, as the bindings have it; the help
+  // lists the controls of the device played last, and its last line that device's help button.
   char hint[32] = "";
-  char closeLine[48] = "";
+  char closeLines[kDeviceCount][48] = {};
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint "F1 controls" shows this long, then fades

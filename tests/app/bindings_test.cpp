@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/gamepad.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "platform/screenshot.h"
@@ -200,13 +201,17 @@ TEST(BindingTable, HelpLinesAreTheControlsOfBefore) {
   EXPECT_STREQ(helpInputsOf(Action::ToggleHelp), "F1");
 }
 
-// Each input has one row; held actions come from keys only.
+// Each input has one row; held actions come from inputs that report their release (keys, pad
+// buttons and triggers, the page's buttons), never from the mouse's clicks or a finger's gestures.
 TEST(BindingTable, EachInputHasOneRow) {
   const std::span<const Binding> table = bindingTable();
   for (size_t row = 0; row < table.size(); ++row) {
     EXPECT_EQ(bindingRow(table[row].input), static_cast<int>(row)) << "row " << row;
     if (isHeld(table[row].action)) {
-      EXPECT_EQ(table[row].input.kind, InputKind::Key) << "row " << row;
+      const InputKind kind = table[row].input.kind;
+      EXPECT_TRUE(kind == InputKind::Key || kind == InputKind::PadButton || kind == InputKind::PadTrigger ||
+                  kind == InputKind::PageButton)
+          << "row " << row;
     }
   }
   EXPECT_LE(table.size(), static_cast<size_t>(kMaxBindings));
@@ -249,4 +254,69 @@ TEST(BindingTable, ThePagesListIsTheHelpOfTheBrowser) {
   EXPECT_EQ(html.find("F12"), std::string::npos);
   EXPECT_EQ(html.find("F11"), std::string::npos);  // the browser's own full-screen key
   EXPECT_NE(html.find("<kbd>W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);
+}
+
+// The pad's mapping and the page's buttons, row by row, and the help's lines of each device:
+// the gamepad's name its sticks, triggers and buttons; the touch player's the gestures.
+TEST(BindingTable, ThePadsMappingThePagesButtonsAndEachDevicesHelp) {
+  namespace pad = platform::gamepad;
+  const struct {
+    Input input;
+    Action action;
+  } mapping[] = {
+      {{InputKind::PadStick, pad::LeftX}, Action::Move},
+      {{InputKind::PadStick, pad::RightX}, Action::Look},
+      {{InputKind::PadTrigger, pad::RightTrigger}, Action::PlaceOrTakePizza},
+      {{InputKind::PadTrigger, pad::LeftTrigger}, Action::OpenOrCloseDoor},
+      {{InputKind::PadButton, pad::RightShoulder}, Action::MoveUp},
+      {{InputKind::PadButton, pad::LeftShoulder}, Action::MoveDown},
+      {{InputKind::PadButton, pad::Y}, Action::OpenOrCloseEveryDoor},
+      {{InputKind::PadButton, pad::X}, Action::TakeEveryPizza},
+      {{InputKind::PadButton, pad::Start}, Action::PauseAnts},
+      {{InputKind::PadButton, pad::Back}, Action::ToggleHelp},
+      {{InputKind::PadButton, pad::DpadUp}, Action::CycleScentView},
+      {{InputKind::PadButton, pad::DpadDown}, Action::ToggleStatistics},
+      {{InputKind::TouchGesture, gesture::Stick}, Action::Move},
+      {{InputKind::TouchGesture, gesture::Drag}, Action::Look},
+      {{InputKind::TouchGesture, gesture::Tap}, Action::PlaceOrTakePizza},
+      {{InputKind::TouchGesture, gesture::Hold}, Action::OpenOrCloseDoor},
+  };
+  for (const auto& m : mapping) {
+    const int row = bindingRow(m.input);
+    ASSERT_GE(row, 0) << static_cast<int>(m.input.kind) << " " << m.input.code;
+    EXPECT_EQ(bindingTable()[row].action, m.action) << row;
+  }
+  for (int button : {pad::A, pad::B, pad::LeftStick, pad::RightStick, pad::DpadLeft, pad::DpadRight, pad::Guide})
+    EXPECT_EQ(bindingRow({InputKind::PadButton, button}), -1) << button;
+
+  std::vector<std::string> buttons;
+  forEachPageButton([&](Action action, const char* label) {
+    const int row = bindingRow({InputKind::PageButton, static_cast<int>(action)});
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(bindingTable()[row].action, action) << label;
+    EXPECT_EQ(bindingTable()[row].helpInputs, nullptr) << label;
+    buttons.push_back(label);
+  });
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Move up", "Move down", "Open or close every door", "Remove all pizzas",
+                                               "Pause the ants", "Help", "Scent view"}));
+
+  const auto linesOf = [](Device device) {
+    std::vector<std::string> lines;
+    forEachHelpLine(device, {.screenshots = true, .fullScreen = true}, [&](const char* inputs, const char* text) {
+      lines.push_back(std::string(inputs).append(": ").append(text));
+    });
+    return lines;
+  };
+  EXPECT_EQ(linesOf(Device::Gamepad),
+            (std::vector<std::string>{"Left stick: move", "Right stick: look around", "RB, LB: move up, down",
+                                      "Right trigger: place or take a pizza", "Left trigger: open or close a door",
+                                      "Y: open or close every door", "X: take every pizza away",
+                                      "Start: pause the ants", "Back: this help", "D-pad up: scent: map, cloud, off",
+                                      "D-pad down: frame statistics"}));
+  EXPECT_EQ(linesOf(Device::Touch), (std::vector<std::string>{"Left thumb: move", "Drag: look around",
+                                                               "Tap: place or take a pizza", "Hold: open or close a door"}));
+  EXPECT_STREQ(helpInputsOf(Action::ToggleHelp, Device::Gamepad), "Back");
+  EXPECT_STREQ(helpInputsOf(Action::Quit, Device::Gamepad), "");
+  for (const Binding& binding : bindingTable())
+    EXPECT_EQ(bindingRowsOf(binding.action) >> bindingRow(binding.input) & 1, 1u) << bindingRow(binding.input);
 }

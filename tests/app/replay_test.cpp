@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -121,4 +122,82 @@ TEST(Replay, SavedScriptsReachEveryFaceTheTableUndersideAndTheDoors) {
   const Seen table = watch("table.txt");
   EXPECT_TRUE(table.underTable);
   EXPECT_TRUE(table.doorOpened && table.doorClosedAgain);
+}
+
+// The lines of the pads, the touches and the page's buttons read back as they were written, the
+// values to the float.
+TEST(InputScript, DeviceLinesFormatBackToWhatTheyParsed) {
+  using Type = platform::headless::ScriptEvent::Type;
+  const InputScript script = parse(
+      "0.1 padaxis 0 LeftY -0.6\n0.2 padaxis 3 RightTrigger 0.123456789\n0.3 padbutton 1 DpadDown down\n"
+      "0.4 padbutton 1 Guide up\n0.5 padremoved 2\n0.6 touch down 7 -40.25 300.5\n0.7 touch cancel 7 1e-3 768\n"
+      "0.8 control 4 down\n0.9 control 11 up\n");
+  const struct {
+    Type type;
+    int a, b;
+    float x, y;
+    bool down;
+  } expected[] = {
+      {Type::PadAxis, 0, 1, -0.6f, 0, false},       {Type::PadAxis, 3, 5, 0.123456789f, 0, false},
+      {Type::PadButton, 1, 11, 0, 0, true},         {Type::PadButton, 1, 14, 0, 0, false},
+      {Type::PadRemoved, 2, 0, 0, 0, false},        {Type::Touch, 7, 0, -40.25f, 300.5f, false},
+      {Type::Touch, 7, 3, 1e-3f, 768, false},       {Type::Control, 4, 0, 0, 0, true},
+      {Type::Control, 11, 0, 0, 0, false},
+  };
+  ASSERT_EQ(script.events.size(), std::size(expected));
+  const InputScript again = parse(platform::headless::formatInputScript(script));
+  ASSERT_EQ(again.events.size(), script.events.size());
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    for (const InputScript* read : {&script, &again}) {
+      const platform::headless::ScriptEvent& e = read->events[i];
+      EXPECT_EQ(e.type, expected[i].type) << i;
+      EXPECT_EQ(e.a, expected[i].a) << i;
+      EXPECT_EQ(e.b, expected[i].b) << i;
+      EXPECT_EQ(e.x, expected[i].x) << i;
+      EXPECT_EQ(e.y, expected[i].y) << i;
+      EXPECT_EQ(e.down, expected[i].down) << i;
+    }
+  }
+}
+
+TEST(InputScript, RejectsDeviceLinesItCannotPlayAndNamesThem) {
+  for (const char* bad : {"1 padaxis 0 Wheel 0.5", "1 padaxis 4 LeftX 0.5", "1 padaxis -1 LeftX 0.5", "1 padaxis 0 LeftX",
+                          "1 padaxis 0 LeftX nan", "1 padaxis 0 LeftX inf", "1 padbutton 0 A sideways",
+                          "1 padbutton 0 Z down", "1 padbutton 0 A", "1 padremoved", "1 padremoved 9",
+                          "1 touch press 1 2 3", "1 touch down 1 2", "1 touch down x 2 3", "1 control 4 maybe",
+                          "1 control -1 down", "1 control down"}) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(parseInputScript(std::string("0 press 0\n") + bad, script, error)) << bad;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << bad << ": " << error;
+  }
+}
+
+// The pads' script does what it says: the camera flies and turns, the trigger places a pizza
+// and takes one, Y opens the doors, X takes every pizza away.
+TEST(Replay, ThePadsScriptMovesTurnsPlacesAndOpens) {
+  struct {
+    int mostPizzas = 0;
+    bool pizzasTakenAway = false, doorOpened = false;
+    float yawTurned = 0, travelled = 0;
+  } seen;
+  Vec3 previous{-5.5f, 6.0f, 10.0f};
+  float startYaw = 0;
+  bool first = true;
+  ReplayOptions options;
+  options.afterFrame = [&](const Game& game) {
+    if (first) startYaw = game.horizontalAngle, first = false;
+    seen.pizzasTakenAway |= seen.mostPizzas > 0 && game.scene.pizzaCount == 0;
+    seen.mostPizzas = std::max(seen.mostPizzas, game.scene.pizzaCount);
+    seen.doorOpened |= !game.scene.worldObjects[0]->closed;
+    seen.yawTurned = std::max(seen.yawTurned, std::fabs(game.horizontalAngle - startYaw));
+    seen.travelled += length(game.cameraPos - previous);
+    previous = game.cameraPos;
+  };
+  runReplay(parse(readFile(std::filesystem::path(TAVRELLE_TEST_DIR) / "replays/pads.txt")), options);
+  EXPECT_GE(seen.mostPizzas, 1);
+  EXPECT_TRUE(seen.pizzasTakenAway);
+  EXPECT_TRUE(seen.doorOpened);
+  EXPECT_GT(seen.yawTurned, 0.5f);
+  EXPECT_GT(seen.travelled, 2.0f);
 }

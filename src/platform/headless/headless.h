@@ -27,6 +27,11 @@ void pushMousePress(int button);
 void pushMouseWheel(int notches);
 void pushFocusLost();
 void pushWindowClose();
+void pushGamepadAxis(int pad, int axis, float value);  // platform/gamepad.h
+void pushGamepadButton(int pad, int button, bool down);
+void pushGamepadRemoved(int pad);
+void pushTouch(const Touch& touch);
+void pushControlButton(int action, bool down);  // a page button, by the game's action number
 void clearInput();
 
 // ---- Window --------------------------------------------------------------------------------

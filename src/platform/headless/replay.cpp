@@ -1,10 +1,12 @@
 #include "platform/headless/replay.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/headless/headless.h"
+#include "platform/gamepad.h"
 #include "platform/keys.h"
 
 namespace platform::headless {
@@ -41,6 +43,86 @@ std::string keyName(int code) {
   return std::to_string(code);
 }
 
+// Pads' axes and buttons by their names in platform/gamepad.h, in its order.
+constexpr const char* kAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
+static_assert(std::size(kAxisNames) == gamepad::kAxisCount);
+constexpr const char* kButtonNames[] = {"A",         "B",          "X",      "Y",        "LeftShoulder",
+                                        "RightShoulder", "Back",   "Start",  "LeftStick", "RightStick",
+                                        "DpadUp",    "DpadDown",   "DpadLeft", "DpadRight", "Guide"};
+static_assert(std::size(kButtonNames) == gamepad::kButtonCount);
+constexpr const char* kTouchPhases[] = {"down", "move", "up", "cancel"};  // TouchPhase's order
+
+template <size_t N>
+bool parseName(const std::string& word, const char* const (&names)[N], int& index) {
+  for (size_t i = 0; i < N; ++i)
+    if (word == names[i]) {
+      index = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
+bool parseDown(std::istringstream& words, bool& down) {
+  std::string word;
+  if (!(words >> word) || (word != "down" && word != "up")) return false;
+  down = word == "down";
+  return true;
+}
+
+bool parsePad(std::istringstream& words, int& pad) { return words >> pad && pad >= 0 && pad < gamepad::kMaxPads; }
+
+bool parseFinite(std::istringstream& words, float& value) { return words >> value && std::isfinite(value); }
+
+// The words after the time and the type.
+bool parseEvent(const std::string& type, std::istringstream& words, ScriptEvent& e) {
+  using Type = ScriptEvent::Type;
+  std::string word;
+  if (type == "keydown" || type == "keyup") {
+    e.type = type == "keydown" ? Type::KeyDown : Type::KeyUp;
+    return words >> word && parseKey(word, e.a);
+  }
+  if (type == "move") {
+    e.type = Type::Move;
+    return static_cast<bool>(words >> e.a >> e.b);
+  }
+  if (type == "press" || type == "wheel") {
+    e.type = type == "press" ? Type::Press : Type::Wheel;
+    return static_cast<bool>(words >> e.a);
+  }
+  if (type == "focuslost" || type == "close") {
+    e.type = type == "close" ? Type::Close : Type::FocusLost;
+    return true;
+  }
+  if (type == "padaxis") {
+    e.type = Type::PadAxis;
+    return parsePad(words, e.a) && words >> word && parseName(word, kAxisNames, e.b) && parseFinite(words, e.x);
+  }
+  if (type == "padbutton") {
+    e.type = Type::PadButton;
+    return parsePad(words, e.a) && words >> word && parseName(word, kButtonNames, e.b) && parseDown(words, e.down);
+  }
+  if (type == "padremoved") {
+    e.type = Type::PadRemoved;
+    return parsePad(words, e.a);
+  }
+  if (type == "touch") {
+    e.type = Type::Touch;
+    return words >> word && parseName(word, kTouchPhases, e.b) && words >> e.a && parseFinite(words, e.x) &&
+           parseFinite(words, e.y);
+  }
+  if (type == "control") {
+    e.type = Type::Control;
+    return words >> e.a && e.a >= 0 && parseDown(words, e.down);
+  }
+  return false;
+}
+
+std::string decimal(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));  // reads back to the same float
+  return text;
+}
+
 }  // namespace
 
 bool parseInputScript(const std::string& text, InputScript& script, std::string& error) {
@@ -59,28 +141,7 @@ bool parseInputScript(const std::string& text, InputScript& script, std::string&
     e.time = std::strtod(first.c_str(), &end);
     std::string type;
     bool ok = *end == '\0' && e.time >= previous && e.time < 1e9 && static_cast<bool>(words >> type);
-    if (ok) {
-      std::string word;
-      if (type == "keydown" || type == "keyup") {
-        e.type = type == "keydown" ? ScriptEvent::Type::KeyDown : ScriptEvent::Type::KeyUp;
-        ok = static_cast<bool>(words >> word) && parseKey(word, e.a);
-      } else if (type == "move") {
-        e.type = ScriptEvent::Type::Move;
-        ok = static_cast<bool>(words >> e.a >> e.b);
-      } else if (type == "press") {
-        e.type = ScriptEvent::Type::Press;
-        ok = static_cast<bool>(words >> e.a);
-      } else if (type == "wheel") {
-        e.type = ScriptEvent::Type::Wheel;
-        ok = static_cast<bool>(words >> e.a);
-      } else if (type == "focuslost") {
-        e.type = ScriptEvent::Type::FocusLost;
-      } else if (type == "close") {
-        e.type = ScriptEvent::Type::Close;
-      } else {
-        ok = false;
-      }
-    }
+    if (ok) ok = parseEvent(type, words, e);
     if (!ok) {
       error = "line " + std::to_string(number) + ": " + line;
       return false;
@@ -105,6 +166,18 @@ std::string formatInputScript(const InputScript& script) {
       case ScriptEvent::Type::Wheel: out += "wheel " + std::to_string(e.a); break;
       case ScriptEvent::Type::FocusLost: out += "focuslost"; break;
       case ScriptEvent::Type::Close: out += "close"; break;
+      case ScriptEvent::Type::PadAxis:
+        out += "padaxis " + std::to_string(e.a) + " " + kAxisNames[e.b] + " " + decimal(e.x);
+        break;
+      case ScriptEvent::Type::PadButton:
+        out += "padbutton " + std::to_string(e.a) + " " + kButtonNames[e.b] + (e.down ? " down" : " up");
+        break;
+      case ScriptEvent::Type::PadRemoved: out += "padremoved " + std::to_string(e.a); break;
+      case ScriptEvent::Type::Touch:
+        out += std::string("touch ") + kTouchPhases[e.b] + " " + std::to_string(e.a) + " " + decimal(e.x) + " " +
+               decimal(e.y);
+        break;
+      case ScriptEvent::Type::Control: out += "control " + std::to_string(e.a) + (e.down ? " down" : " up"); break;
     }
     out += '\n';
   }
@@ -122,6 +195,13 @@ void ScriptPlayer::pushDue(double seconds) {
       case ScriptEvent::Type::Wheel: pushMouseWheel(e.a); break;
       case ScriptEvent::Type::FocusLost: pushFocusLost(); break;
       case ScriptEvent::Type::Close: pushWindowClose(); break;
+      case ScriptEvent::Type::PadAxis: pushGamepadAxis(e.a, e.b, e.x); break;
+      case ScriptEvent::Type::PadButton: pushGamepadButton(e.a, e.b, e.down); break;
+      case ScriptEvent::Type::PadRemoved: pushGamepadRemoved(e.a); break;
+      case ScriptEvent::Type::Touch:
+        pushTouch({.phase = static_cast<TouchPhase>(e.b), .id = e.a, .x = e.x, .y = e.y});
+        break;
+      case ScriptEvent::Type::Control: pushControlButton(e.a, e.down); break;
     }
   }
 }

@@ -7,6 +7,12 @@
 //   <seconds> press <button>
 //   <seconds> wheel <notches>
 //   <seconds> focuslost | close
+//   <seconds> padaxis <pad> <axis> <value>     axis: LeftX LeftY RightX RightY LeftTrigger RightTrigger
+//   <seconds> padbutton <pad> <button> down|up button: A B X Y LeftShoulder RightShoulder Back Start
+//                                              LeftStick RightStick DpadUp DpadDown DpadLeft DpadRight Guide
+//   <seconds> padremoved <pad>
+//   <seconds> touch down|move|up|cancel <id> <x> <y>   in the logical frame's units
+//   <seconds> control <action> down|up         a page button, by the game's action number
 // Times are seconds since the start of the run, in ascending order.
 #include <string>
 #include <vector>
@@ -14,10 +20,12 @@
 namespace platform::headless {
 
 struct ScriptEvent {
-  enum class Type { KeyDown, KeyUp, Move, Press, Wheel, FocusLost, Close };
+  enum class Type { KeyDown, KeyUp, Move, Press, Wheel, FocusLost, Close, PadAxis, PadButton, PadRemoved, Touch, Control };
   double time = 0;
   Type type = Type::KeyDown;
-  int a = 0, b = 0;
+  int a = 0, b = 0;    // key, button, notches, deltas; a pad and its axis or button; a touch's id and phase
+  float x = 0, y = 0;  // an axis's value (x); a touch's position
+  bool down = false;   // a pad's or the page's button
 };
 
 struct InputScript {

@@ -1,6 +1,6 @@
 // Headless window: no window at all, and input that tests push into a queue.
 #include <cstdlib>
-#include <deque>
+#include <vector>
 
 #include "platform/common/frame_callback.h"
 #include "platform/desktop/screenshot_capture.h"
@@ -11,19 +11,40 @@
 namespace platform {
 namespace {
 
-enum class EventType { KeyDown, KeyUp, MouseMove, MousePress, MouseWheel, FocusLost, WindowClose };
+enum class EventType {
+  KeyDown,
+  KeyUp,
+  MouseMove,
+  MousePress,
+  MouseWheel,
+  FocusLost,
+  WindowClose,
+  PadAxis,
+  PadButton,
+  PadRemoved,
+  Touch,
+  ControlButton,
+};
 struct Event {
-  EventType type;
+  EventType type = EventType::KeyDown;
   int a = 0, b = 0;
+  float value = 0;
+  Touch touch;
 };
 
 InputCallbacks gCallbacks;
-std::deque<Event> gEvents;
+std::vector<Event> gEvents;  // its capacity kept, so a steady stream of input allocates nothing
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
 bool gFullScreen = false;
 TouchStick gTouchStick;
 // The locked pointer sits at the frame's centre.
 constexpr int kCentreX = kLogicalFrame.width / 2, kCentreY = kLogicalFrame.height / 2;
+
+Event& push(EventType type, int a = 0, int b = 0, float value = 0) {
+  Event& e = gEvents.emplace_back();
+  e.type = type, e.a = a, e.b = b, e.value = value;
+  return e;
+}
 
 void dispatch(const Event& e) {
   void* user = gCallbacks.user;
@@ -35,6 +56,11 @@ void dispatch(const Event& e) {
     case EventType::MouseWheel: if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(user, 0, e.a); break;
     case EventType::FocusLost: if (gCallbacks.focusLost) gCallbacks.focusLost(user); break;
     case EventType::WindowClose: if (gCallbacks.windowClosed) gCallbacks.windowClosed(user); break;
+    case EventType::PadAxis: if (gCallbacks.gamepadAxis) gCallbacks.gamepadAxis(user, e.a, e.b, e.value); break;
+    case EventType::PadButton: if (gCallbacks.gamepadButton) gCallbacks.gamepadButton(user, e.a, e.b, e.value != 0); break;
+    case EventType::PadRemoved: if (gCallbacks.gamepadRemoved) gCallbacks.gamepadRemoved(user, e.a); break;
+    case EventType::Touch: if (gCallbacks.touch) gCallbacks.touch(user, e.touch); break;
+    case EventType::ControlButton: if (gCallbacks.controlButton) gCallbacks.controlButton(user, e.a, e.value != 0); break;
   }
 }
 
@@ -60,12 +86,13 @@ bool toggleFullScreen() {
 }
 
 void processMessages() {
-  if (gFramesLeft >= 0 && gFramesLeft-- == 0) gEvents.push_back({EventType::WindowClose});
-  while (!gEvents.empty()) {
-    const Event e = gEvents.front();
-    gEvents.pop_front();
+  if (gFramesLeft >= 0 && gFramesLeft-- == 0) push(EventType::WindowClose);
+  // By index: a callback may push more, and those are dispatched in this pass too.
+  for (size_t i = 0; i < gEvents.size(); ++i) {
+    const Event e = gEvents[i];
     dispatch(e);
   }
+  gEvents.clear();
 }
 
 void runLoop(const bool& running) {
@@ -76,13 +103,18 @@ void runLoop(const bool& running) {
 }
 
 namespace headless {
-void pushKeyDown(int key) { gEvents.push_back({EventType::KeyDown, key}); }
-void pushKeyUp(int key) { gEvents.push_back({EventType::KeyUp, key}); }
-void pushMouseMove(int dx, int dy) { gEvents.push_back({EventType::MouseMove, dx, dy}); }
-void pushMousePress(int button) { gEvents.push_back({EventType::MousePress, button}); }
-void pushMouseWheel(int notches) { gEvents.push_back({EventType::MouseWheel, notches}); }
-void pushFocusLost() { gEvents.push_back({EventType::FocusLost}); }
-void pushWindowClose() { gEvents.push_back({EventType::WindowClose}); }
+void pushKeyDown(int key) { push(EventType::KeyDown, key); }
+void pushKeyUp(int key) { push(EventType::KeyUp, key); }
+void pushMouseMove(int dx, int dy) { push(EventType::MouseMove, dx, dy); }
+void pushMousePress(int button) { push(EventType::MousePress, button); }
+void pushMouseWheel(int notches) { push(EventType::MouseWheel, notches); }
+void pushFocusLost() { push(EventType::FocusLost); }
+void pushWindowClose() { push(EventType::WindowClose); }
+void pushGamepadAxis(int pad, int axis, float value) { push(EventType::PadAxis, pad, axis, value); }
+void pushGamepadButton(int pad, int button, bool down) { push(EventType::PadButton, pad, button, down ? 1.0f : 0.0f); }
+void pushGamepadRemoved(int pad) { push(EventType::PadRemoved, pad); }
+void pushTouch(const Touch& touch) { push(EventType::Touch).touch = touch; }
+void pushControlButton(int action, bool down) { push(EventType::ControlButton, action, 0, down ? 1.0f : 0.0f); }
 void clearInput() { gEvents.clear(); }
 bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }

@@ -1,0 +1,131 @@
+// The action layer: what a press does, and the analog actions from the sticks' tilt.
+#include "app/actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game.h"
+#include "app/pizzas.h"
+#include "platform/log.h"
+#include "platform/screenshot.h"
+#include "platform/window.h"
+#include "scene/world_object.h"
+
+namespace {
+
+void logCamera(const Game& game) {
+  platform::log("Camera pos %f %f %f", static_cast<double>(game.cameraPos.x), static_cast<double>(game.cameraPos.y),
+                static_cast<double>(game.cameraPos.z));
+  platform::log("Camera angle horizontal %f", static_cast<double>(game.horizontalAngle));
+  platform::log("Camera angle vertical %f", static_cast<double>(game.verticalAngle));
+}
+
+void toggleEveryObject(Game& game) {
+  const float now = static_cast<float>(game.gameTime);
+  for (WorldObject* const* slot = game.scene.worldObjects; *slot; ++slot) requestToggle(**slot, now);
+}
+
+constexpr uint64_t bit(int row) { return uint64_t{1} << row; }
+
+// A stick's tilt beyond a radial dead zone, from 0 at its edge to 1 at full tilt, and its
+// direction; 0 within the zone (and for axes that are not numbers).
+struct Tilt {
+  float amount = 0, x = 0, y = 0;
+};
+Tilt tiltBeyond(float deadZone, float x, float y) {
+  x = std::clamp(x, -1.0f, 1.0f), y = std::clamp(y, -1.0f, 1.0f);
+  const float radius = std::sqrt(x * x + y * y);
+  if (!(radius > deadZone)) return {};
+  return {std::min(1.0f, (radius - deadZone) / (1.0f - deadZone)), x / radius, y / radius};
+}
+
+}  // namespace
+
+MoveAmount stickMove(float x, float y) {
+  const Tilt tilt = tiltBeyond(stick::kMoveDeadZone, x, y);
+  if (tilt.amount == 0) return {};
+  return {tilt.x * tilt.amount, -tilt.y * tilt.amount};  // the stick pushed up (y < 0) goes forward
+}
+
+LookRates stickLook(float x, float y) {
+  const Tilt tilt = tiltBeyond(stick::kLookDeadZone, x, y);
+  if (tilt.amount == 0) return {};
+  const float response = tilt.amount * tilt.amount;
+  return {tilt.x * response * stick::kLookYawRate, -tilt.y * response * stick::kLookPitchRate};
+}
+
+MoveAmount moveAction(const AnalogInput& analog) {
+  MoveAmount sum = analog.touchMove;
+  for (const PadState& pad : analog.pads) {
+    const MoveAmount move = stickMove(pad.axes[platform::gamepad::LeftX], pad.axes[platform::gamepad::LeftY]);
+    sum.x += move.x, sum.z += move.z;
+  }
+  return sum;
+}
+
+LookRates lookAction(const AnalogInput& analog) {
+  LookRates sum;
+  for (const PadState& pad : analog.pads) {
+    const LookRates look = stickLook(pad.axes[platform::gamepad::RightX], pad.axes[platform::gamepad::RightY]);
+    sum.yaw += look.yaw, sum.pitch += look.pitch;
+  }
+  return sum;
+}
+
+void act(Game& game, Action action) {
+  switch (action) {
+    case Action::Quit: game.running = false; break;
+    case Action::LogCamera: logCamera(game); break;
+    case Action::TakeEveryPizza: removeAllPizzas(game.scene, game.colony.scentField); break;
+    case Action::OpenOrCloseEveryDoor: toggleEveryObject(game); break;
+    case Action::CycleScentView: cycleScentView(game.scentView); break;
+    case Action::PauseAnts: game.paused = !game.paused; break;
+    case Action::ToggleHelp: game.overlays.help = !game.overlays.help; break;
+    case Action::ToggleStatistics: game.overlays.statistics = !game.overlays.statistics; break;
+    case Action::ToggleFullScreen: platform::toggleFullScreen(); break;
+    case Action::SaveScreenshot:
+      if (!platform::requestScreenshot()) platform::log("Screenshots cannot be saved here.");
+      break;
+    case Action::PlaceOrTakePizza:
+      clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
+                 game.render.meshVertexStructure);
+      break;
+    case Action::OpenOrCloseDoor:
+      if (game.scene.pickedObject) requestToggle(*game.scene.pickedObject, static_cast<float>(game.gameTime));
+      break;
+    case Action::MoveForward:
+    case Action::MoveBack:
+    case Action::MoveLeft:
+    case Action::MoveRight:
+    case Action::MoveUp:
+    case Action::MoveDown:
+    case Action::Move:
+    case Action::Look:
+    case Action::MoveAlongView: break;  // held, analog or pointer actions: see their own inputs
+  }
+}
+
+void pressRow(Game& game, int row, uint64_t& held) {
+  const Action action = bindingTable()[row].action;
+  if (isHeld(action)) held |= bit(row);
+  else act(game, action);
+}
+
+void releaseRow(int row, uint64_t& held) { held &= ~bit(row); }
+
+bool HeldKeys::holds(Action action) const {
+  uint64_t all = rows | pageRows;
+  for (uint64_t pad : padRows) all |= pad;
+  return (all & bindingRowsOf(action)) != 0;
+}
+
+void turnCamera(Game& game, double dt) {
+  const LookRates rates = lookAction(game.analog);
+  LookRates& drag = game.analog.touchTurn;
+  const float yaw = static_cast<float>(rates.yaw * dt) + drag.yaw;
+  const float pitch = static_cast<float>(rates.pitch * dt) + drag.pitch;
+  drag = {};
+  if (yaw == 0 && pitch == 0) return;
+  game.horizontalAngle += yaw;
+  game.verticalAngle = std::clamp(game.verticalAngle + pitch, -kPitchLimit, kPitchLimit);
+}
