@@ -292,6 +292,89 @@ skip_if_too_slow_for_mouse_look() {
   fail "$1"
 }
 
+# pad COMMAND: one command to the game's virtual pad (gamepad_driver.cpp); returns once the game
+# has handled what it did.
+pad() {
+  local before answer
+  before=$(count_lines '^pad: ')
+  echo "$*" >>"$E2E_TMP/pad"
+  wait_for_line '^pad: ' $((before + 1)) 10 || fail "the pad did not carry out '$*' within 10 s"
+  answer=$(grep '^pad: ' "$E2E_TMP/stdout" | tail -n 1)
+  [ "$answer" = "pad: $*" ] || fail "$answer"
+}
+
+# until_camera CONDITION MESSAGE: camera logs until the shell condition holds (a held stick moves
+# the camera a little each frame), 40 of them at most; the message is expanded at the failure.
+until_camera() {
+  local _
+  for _ in $(seq 40); do
+    log_camera
+    eval "$1" && return 0
+  done
+  fail "$(eval "echo \"$2\"")"
+}
+
+# far_from "X Y Z" DISTANCE: the last logged position is more than that far from the point.
+far_from() {
+  awk -v b="$1" -v a="$(logged_camera_pos)" -v far="$2" 'BEGIN { split(b, p); split(a, q); d = 0
+    for (i = 1; i <= 3; i++) d += (q[i] - p[i]) ^ 2; exit !(sqrt(d) > far) }'
+}
+
+# turned_from H ANGLE: the last logged horizontal angle is more than ANGLE above H.
+turned_from() {
+  local h _
+  read -r h _ < <(logged_angles)
+  awk -v a="$1" -v b="$h" -v by="$2" 'BEGIN { exit !(b - a > by) }'
+}
+
+# A game controller of SDL's virtual making plugged into the running game: the right trigger
+# places a pizza at the crosshair, the left stick forward moves the camera along its view, the
+# right stick to the right turns it right and nothing else, and pulling the pad out while its
+# stick is held stops the camera.
+case_gamepad_moves_looks_and_places() {
+  : >"$E2E_TMP/pad"
+  E2E_PROGRAM=$E2E_GAMEPAD_DRIVER start_and_wait_for_counter -- "$E2E_TMP/pad"
+  log_camera  # keys arrive: the window has the focus, without which SDL holds a pad's moves back
+  pad attach
+
+  local pizzas
+  pizzas=$(count_lines '^Object has ')
+  pad axis righttrigger 32767
+  wait_for_line '^Object has ' $((pizzas + 1)) 10 || fail "the right trigger placed no pizza within 10 s"
+  pad axis righttrigger -32768
+
+  local look from h0 v0 h1 v1
+  look=$(directions "$START_H" "$START_V" | head -n 1)
+  from=$(logged_camera_pos)
+  pad axis lefty -32768
+  until_camera 'far_from "$from" 0.5' 'the left stick forward left the camera at ($(logged_camera_pos)), from ($from)'
+  pad axis lefty 0
+  log_camera
+  move_check "$from" "$(logged_camera_pos)" "$look" 1 ||
+    fail "the left stick forward moved the camera from ($from) to ($(logged_camera_pos)), not along its view"
+
+  from=$(logged_camera_pos)
+  read -r h0 v0 < <(logged_angles)
+  pad axis rightx 32767
+  until_camera 'turned_from "$h0" 0.3' 'the right stick to the right turned the camera from $h0 to $(logged_angles)'
+  pad axis rightx 0
+  log_camera
+  read -r h1 v1 < <(logged_angles)
+  [ "$v1" = "$v0" ] && [ "$(logged_camera_pos)" = "$from" ] ||
+    fail "the right stick to the right also tilted the camera ($v0 to $v1) or moved it ($from to $(logged_camera_pos))"
+
+  pad axis lefty -32768
+  until_camera 'far_from "$from" 0.3' 'the left stick forward left the camera at ($(logged_camera_pos)) after the turn'
+  pad detach
+  log_camera
+  from=$(logged_camera_pos)
+  pad frames 30
+  log_camera
+  [ "$(logged_camera_pos)" = "$from" ] ||
+    fail "the camera went on from ($from) to ($(logged_camera_pos)) after the pad held forward was pulled out"
+  quit_with_escape
+}
+
 # The device on its own: meshes with a model matrix and a point-sampled texture, the depth
 # test, blending, instanced draws with per-instance matrices and tints, and a one-channel
 # texture. The picture is described in draw_probe.cpp.

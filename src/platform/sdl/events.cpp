@@ -59,7 +59,7 @@ void dispatch(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(user, 0, sdl::wheelNotches(event.wheel));
       break;
-    default: break;
+    default: sdl::gamepadEvent(event, gCallbacks); break;
   }
 }
 

@@ -2,6 +2,10 @@
 // What the files of the SDL back-end share.
 #include <SDL.h>
 
+namespace platform {
+struct InputCallbacks;
+}
+
 namespace platform::sdl {
 
 // Ends the program with "Error: %s" and SDL's text, or "Unknown error" when SDL has none.
@@ -18,5 +22,14 @@ void installScreenshots();
 int keyCode(SDL_Keycode key);
 int buttonIndex(uint8_t sdlButton);
 int wheelNotches(const SDL_MouseWheelEvent& wheel);
+
+// Game controllers (gamepads.cpp): SDL's buttons and axes in platform/gamepad.h's numbering, -1
+// for those the game has none of; an axis's value on the game's scale (-1..1, triggers 0..1).
+int gamepadButton(int sdlButton);
+int gamepadAxis(int sdlAxis);
+float gamepadAxisValue(int axis, Sint16 value);
+void initGamepads();  // never fails: without the subsystem there are no pads
+// Opens and closes pads as they come and go and passes on what they do; other events pass by.
+void gamepadEvent(const SDL_Event& event, const InputCallbacks& callbacks);
 
 }  // namespace platform::sdl

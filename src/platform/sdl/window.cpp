@@ -104,6 +104,7 @@ void enumerateDisplays() { sdl::initVideo(); }
 void createWindow(const WindowSettings& settings) {
   using namespace sdl;
   initVideo();
+  initGamepads();
   requestContext();
   const int display = displayIndex(settings.display);
   int x = 0, y = 0;
