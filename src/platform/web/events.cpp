@@ -17,19 +17,30 @@ bool gStopped = false;
 // return, so a flag still set at the next entry means the game has ended with an error.
 bool gInGame = false;
 
+}  // namespace
+
+namespace web {
+
 // Nothing of the game runs again once the loop stopped or a call into the game never returned.
 bool gameCanRun() {
   if (gInGame) {
     gInGame = false;
-    web::stopLoop("error");
+    stopLoop("error");
   }
   return !gStopped;
 }
 
-struct InGame {
-  InGame() { gInGame = true; }
-  ~InGame() { gInGame = false; }
-};
+InGame::InGame() { gInGame = true; }
+InGame::~InGame() { gInGame = false; }
+
+const InputCallbacks& callbacks() { return gCallbacks; }
+
+}  // namespace web
+
+namespace {
+
+using web::gameCanRun;
+using web::InGame;
 
 // Browsers grant the pointer lock only inside the handler of a user action.
 void askForLock() {
@@ -79,7 +90,9 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
   return EM_TRUE;
 }
 
+// What the fingers and the page's buttons held is let go first, as the keys are.
 void focusLost() {
+  web::releaseTouches();
   if (!gameCanRun()) return;
   InGame inGame;
   if (gCallbacks.focusLost) gCallbacks.focusLost(gCallbacks.user);
@@ -116,6 +129,7 @@ void step(void*) {
   }
   {
     InGame inGame;
+    web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it
     frame_callback::run();
   }
   if (!*gRunning) web::stopLoop("ended");
@@ -137,6 +151,8 @@ void installInput() {
   emscripten_set_blur_callback(window, nullptr, EM_TRUE, onBlur);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
   emscripten_set_pointerlockchange_callback(document, nullptr, EM_TRUE, onPointerLock);
+  installGamepads();
+  installTouches();
 }
 
 void stopLoop(const char* state) {
@@ -162,7 +178,5 @@ void runLoop(const bool& running) {
   web::tellPage("running");
   emscripten_set_main_loop_arg(step, nullptr, 0, EM_FALSE);
 }
-
-void showTouchStick(const TouchStick&) {}
 
 }  // namespace platform
