@@ -41,10 +41,10 @@ Tilt tiltBeyond(float deadZone, float x, float y) {
 
 }  // namespace
 
-MoveAmount stickMove(float x, float y) {
-  const Tilt tilt = tiltBeyond(stick::kMoveDeadZone, x, y);
-  if (tilt.amount == 0) return {};
-  return {tilt.x * tilt.amount, -tilt.y * tilt.amount};  // the stick pushed up (y < 0) goes forward
+MoveAmount moveTilt(MoveAmount tilt) {
+  const Tilt beyond = tiltBeyond(stick::kMoveDeadZone, tilt.x, tilt.z);
+  if (beyond.amount == 0) return {};
+  return {beyond.x * beyond.amount, beyond.y * beyond.amount};
 }
 
 LookRates stickLook(float x, float y) {

@@ -28,10 +28,12 @@ struct LookRates {
   float yaw = 0, pitch = 0;
 };
 
-// One stick's axes as the platform reports them (y downwards) into the actions. Within the dead
-// zone nothing; beyond it the tilt rescaled to run from 0 at its edge to 1 at full tilt, and no
-// further past full tilt (the corners of a square gate).
-MoveAmount stickMove(float x, float y);
+// A tilt on the move's own axes into the move action. Within the dead zone nothing; beyond it the
+// tilt rescaled to run from 0 at its edge to 1 at full tilt, and no further past full tilt (the
+// corners of a square gate).
+MoveAmount moveTilt(MoveAmount tilt);
+// One stick's axes as the platform reports them (y downwards) into the move action.
+inline MoveAmount stickMove(float x, float y) { return moveTilt({x, -y}); }
 // The same with the look's dead zone, the rescaled tilt squared: fine aim near the centre.
 LookRates stickLook(float x, float y);
 
@@ -49,7 +51,7 @@ struct PadState {
 // What the devices other than the keyboard and the mouse hold for the frame.
 struct AnalogInput {
   PadState pads[platform::gamepad::kMaxPads];
-  MoveAmount touchMove;  // the touch stick's
+  MoveAmount touchMove;  // the touch stick's, this frame
   LookRates touchTurn;   // radians (not rates) a drag turned since the last frame
 };
 

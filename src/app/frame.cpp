@@ -48,6 +48,7 @@ void updateAndDrawFrame(Game& game) {
   const uint64_t cleared = platform::counter();
 
   Vec3 side;
+  readTouches(game);
   turnCamera(game, dt);
   updateCameraVectors(game, side);
   moveCamera(game, static_cast<float>(dt), side);

@@ -6,6 +6,7 @@
 #include "app/bindings.h"
 #include "app/overlays.h"
 #include "app/scent_view.h"
+#include "app/touch_gestures.h"
 #include "colony/colony.h"
 #include "platform/random.h"
 #include "render/math.h"
@@ -15,7 +16,6 @@
 namespace platform {
 class Painter;
 struct Font;
-struct Touch;
 }  // namespace platform
 
 // The inputs held down, one bit per row of the bindings table: the two keys of one movement (W
@@ -47,6 +47,8 @@ struct Game {
 
   HeldKeys keys;
   AnalogInput analog;  // sticks and touch: the move and look actions
+  TouchGestures touches;
+  platform::TouchStick shownStick;  // as the page was last asked to show it
   Device lastDevice = Device::KeyboardMouse;  // the help lists its controls
 
   // Clock and loop, in seconds
@@ -79,6 +81,7 @@ void updateAndDrawFrame(Game& game);
 double advanceFrameClock(Game& game);  // returns dt
 void updateCameraVectors(Game& game, Vec3& side);
 void moveCamera(Game& game, float dt, Vec3 side);
+void readTouches(Game& game);  // the gestures since the last frame into the actions
 Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up);
 Mat4 buildCameraProjection();
 void drawHud(Game& game);

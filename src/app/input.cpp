@@ -39,8 +39,12 @@ void onKeyUp(Game& game, int key) {
 }
 
 // A key released while another window has the focus never reports its key-up: forget them all,
-// and the page's buttons with them. A pad's buttons are the pad's: its removal lets them go.
-void onFocusLost(Game& game) { game.keys.rows = game.keys.pageRows = 0; }
+// and the page's buttons and the fingers with them. A pad's buttons are the pad's: its removal
+// lets them go.
+void onFocusLost(Game& game) {
+  game.keys.rows = game.keys.pageRows = 0;
+  game.touches.cancelAll();
+}
 
 void onMouseMove(Game& game, int dx, int dy) {
   if (!boundTo({InputKind::MouseMotion}, Action::Look)) return;

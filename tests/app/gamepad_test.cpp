@@ -11,23 +11,15 @@
 #include "platform/keys.h"
 #include "platform/window.h"
 #include "scene/world_object.h"
-#include "support/draw_capture.h"
-#include "support/game_fixture.h"
-#include "support/log_capture.h"
+#include "support/device_play.h"
 
 namespace {
 
 namespace pad = platform::gamepad;
 namespace headless = platform::headless;
-constexpr double kFrame = 1.0 / 60.0;
-constexpr float kMoveHalf = stick::kMoveDeadZone + (1 - stick::kMoveDeadZone) / 2;
 
-class GamepadTest : public GameTest {
+class GamepadTest : public DevicePlayTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    frame();  // the camera vectors of a drawn frame
-  }
   // What a back-end reports, dispatched in a message step as the loop does after a frame.
   void axis(int index, int which, float value) {
     headless::pushGamepadAxis(index, which, value);
@@ -41,17 +33,6 @@ class GamepadTest : public GameTest {
     headless::pushControlButton(static_cast<int>(action), down);
     platform::processMessages();
   }
-  // The camera's displacement over `seconds` of frames.
-  Vec3 framesFor(double seconds) {
-    const Vec3 start = game->cameraPos;
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) frame(kFrame);
-    return game->cameraPos - start;
-  }
-  // The horizontal side vector to the right, as the frame moves along it.
-  Vec3 right() const {
-    const float a = game->horizontalAngle - kHalfPi;
-    return {-std::sin(a), 0, -std::cos(a)};
-  }
 };
 
 // A text as the painter draws it: the characters that have a glyph's quad.
@@ -61,14 +42,6 @@ std::string drawnAs(const platform::Font& font, const std::string& text) {
   for (char c : text)
     if (platform::glyphQuad(font, static_cast<unsigned char>(c), 0, 0, quad)) drawn += c;
   return drawn;
-}
-
-// The texts drawn with a font, in order (the painter splits a long text into several draws).
-std::string hudText(const DrawCapture& capture, const platform::Font& font) {
-  std::string all;
-  for (const CapturedDraw& draw : capture.draws)
-    if (draw.floatsPerVertex == 9 && draw.textures[0] == font.atlas) all += textOf(draw, font);
-  return all;
 }
 
 }  // namespace
@@ -167,7 +140,7 @@ TEST_F(GamepadTest, TheRightTriggerPlacesAPizzaThatTheNextFrameCounts) {
   EXPECT_EQ(game->scene.pizzaCount, 1) << "at once, in the message step";
   DrawCapture capture;
   frame();
-  EXPECT_NE(hudText(capture, *game->hudFont).find("You have 5 pizza"), std::string::npos) << hudText(capture, *game->hudFont);
+  EXPECT_NE(textsDrawnWith(capture, *game->hudFont).find("You have 5 pizza"), std::string::npos) << textsDrawnWith(capture, *game->hudFont);
   for (float shake : {0.45f, 0.9f, 0.41f, 1.0f}) axis(0, pad::RightTrigger, shake);
   EXPECT_EQ(game->scene.pizzaCount, 1);
   axis(0, pad::RightTrigger, 0.3f);
@@ -185,7 +158,7 @@ TEST_F(GamepadTest, APressActsInTheFrameThatFollowsItsMessageStep) {
   DrawCapture capture;
   frame(kFrame);
   EXPECT_TRUE(game->overlays.help);
-  EXPECT_NE(hudText(capture, *game->titleFont).find("Controls"), std::string::npos);
+  EXPECT_NE(textsDrawnWith(capture, *game->titleFont).find("Controls"), std::string::npos);
   EXPECT_NEAR(length(game->cameraPos - start), 2 * kFrame, 1e-5);
 }
 
@@ -308,9 +281,9 @@ TEST_F(GamepadTest, TheHelpListsTheControlsOfTheDevicePlayedLast) {
     DrawCapture capture;
     frame();
     ASSERT_TRUE(game->overlays.help) << c.name;
-    EXPECT_NE(hudText(capture, *game->hudFont).find(drawnAs(*game->hudFont, lines)), std::string::npos)
-        << c.name << ": " << hudText(capture, *game->hudFont);
-    EXPECT_NE(hudText(capture, *game->smallFont).find(drawnAs(*game->smallFont, c.closeLine)), std::string::npos)
+    EXPECT_NE(textsDrawnWith(capture, *game->hudFont).find(drawnAs(*game->hudFont, lines)), std::string::npos)
+        << c.name << ": " << textsDrawnWith(capture, *game->hudFont);
+    EXPECT_NE(textsDrawnWith(capture, *game->smallFont).find(drawnAs(*game->smallFont, c.closeLine)), std::string::npos)
         << c.name;
   }
   // A stick's drift within its dead zone is no play.

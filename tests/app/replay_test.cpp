@@ -173,20 +173,23 @@ TEST(InputScript, RejectsDeviceLinesItCannotPlayAndNamesThem) {
   }
 }
 
-// The pads' script does what it says: the camera flies and turns, the trigger places a pizza
-// and takes one, Y opens the doors, X takes every pizza away.
-TEST(Replay, ThePadsScriptMovesTurnsPlacesAndOpens) {
+// The devices' script does what it says: the camera flies and turns, the trigger places a pizza
+// and takes one, Y opens the doors, X takes every pizza away, a tap places or takes one.
+TEST(Replay, TheHandsScriptMovesTurnsPlacesAndOpens) {
   struct {
     int mostPizzas = 0;
-    bool pizzasTakenAway = false, doorOpened = false;
+    bool pizzasTakenAway = false, doorOpened = false, tapped = false;
     float yawTurned = 0, travelled = 0;
   } seen;
   Vec3 previous{-5.5f, 6.0f, 10.0f};
   float startYaw = 0;
   bool first = true;
+  int pizzasBeforeTheTap = 0;
   ReplayOptions options;
   options.afterFrame = [&](const Game& game) {
     if (first) startYaw = game.horizontalAngle, first = false;
+    if (game.gameTime < 8.05) pizzasBeforeTheTap = game.scene.pizzaCount;
+    if (game.gameTime > 8.3 && game.gameTime < 8.4) seen.tapped |= game.scene.pizzaCount != pizzasBeforeTheTap;
     seen.pizzasTakenAway |= seen.mostPizzas > 0 && game.scene.pizzaCount == 0;
     seen.mostPizzas = std::max(seen.mostPizzas, game.scene.pizzaCount);
     seen.doorOpened |= !game.scene.worldObjects[0]->closed;
@@ -194,10 +197,11 @@ TEST(Replay, ThePadsScriptMovesTurnsPlacesAndOpens) {
     seen.travelled += length(game.cameraPos - previous);
     previous = game.cameraPos;
   };
-  runReplay(parse(readFile(std::filesystem::path(TAVRELLE_TEST_DIR) / "replays/pads.txt")), options);
+  runReplay(parse(readFile(std::filesystem::path(TAVRELLE_TEST_DIR) / "replays/hands.txt")), options);
   EXPECT_GE(seen.mostPizzas, 1);
   EXPECT_TRUE(seen.pizzasTakenAway);
   EXPECT_TRUE(seen.doorOpened);
+  EXPECT_TRUE(seen.tapped);
   EXPECT_GT(seen.yawTurned, 0.5f);
   EXPECT_GT(seen.travelled, 2.0f);
 }
