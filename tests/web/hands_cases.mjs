@@ -1,7 +1,7 @@
 // Any hands on the page: a gamepad of the standard mapping, a phone's touches and its on-screen
 // buttons, and a desktop window without them. Cases of browser_test.mjs.
 import {
-  check, openGame, pageState, logCamera, waitFor, canvasPicture, countPixels, isRed, isGreen,
+  check, openGame, pageState, logCamera, waitFor, canvasPicture, countPixels, decodePng, isRed, isGreen,
 } from './lib.mjs';
 
 // The phone of the page's cases: held sideways, three device pixels a CSS pixel, touch. The
@@ -20,16 +20,18 @@ function alongView(before, after, h, v) {
 
 const isBlue = ([r, g, b]) => b > 230 && r < 25 && g < 25;
 
-// The crosshair's colour in a picture of the canvas at any size: red over a pizza, blue over an
-// object, green elsewhere.
-function crosshair(picture) {
-  const scale = picture.width / 1024;
-  const [x, y, size] = [494, 366, 36].map((v) => Math.round(v * scale));
+// The crosshair's colour, from a picture of its box alone (the 36 x 36 units at the centre of the
+// 1024 x 768 frame) at any size of the canvas: red over a pizza, blue over an object, green elsewhere.
+async function crosshairNow(page) {
+  const canvas = await (await page.$('#canvas')).boundingBox();
+  const unit = canvas.width / 1024;
+  const clip = { x: canvas.x + 494 * unit, y: canvas.y + 366 * unit, width: 36 * unit, height: 36 * unit };
+  const picture = decodePng(Buffer.from(await page.screenshot({ type: 'png', clip })));
+  const scale = picture.width / 36;
   for (const [name, test] of [['red', isRed], ['blue', isBlue], ['green', isGreen]])
-    if (countPixels(picture, x, y, size, size, test) >= 60 * scale * scale) return name;
+    if (countPixels(picture, 0, 0, picture.width, picture.height, test) >= 60 * scale * scale) return name;
   return 'other';
 }
-const crosshairNow = async (page) => crosshair((await canvasPicture(page)).picture);
 
 const countLines = (lines, prefix) => lines.filter((l) => l.type === 'log' && l.text.startsWith(prefix)).length;
 const pizzaPlaced = (lines) => countLines(lines, 'Image Data/Textures/pizza.png') > 0;
@@ -126,16 +128,18 @@ const near = (a, b) => Math.abs(a - b) < 1.5;
 
 // The touch controls as laid out: every on-screen button and the Full screen one.
 const touchControls = (page) => page.evaluate(() =>
-  [...document.querySelectorAll('#touch-controls button, #fullscreen')].map((b) => {
+  [...document.querySelectorAll('#touch-controls button'), document.getElementById('fullscreen')].map((b) => {
     const r = b.getBoundingClientRect();
     return { label: b.getAttribute('aria-label') || b.textContent, shown: b.checkVisibility(), box: [r.left, r.top, r.width, r.height] };
   }));
 
-// The share of a grid of pixels that differ clearly between two pictures of the same size.
-function changedShare(a, b) {
+// The share of a grid of pixels that differ clearly between two pictures of the same size, in a
+// box of the 1024 x 768 frame (the whole picture by default).
+function changedShare(a, b, [left, top, width, height] = [0, 0, 1024, 768]) {
+  const scale = a.width / 1024;
   let changed = 0, all = 0;
-  for (let y = 0; y < a.height; y += 10) {
-    for (let x = 0; x < a.width; x += 10, ++all) {
+  for (let y = Math.round(top * scale); y < (top + height) * scale; y += 4) {
+    for (let x = Math.round(left * scale); x < (left + width) * scale; x += 4, ++all) {
       const p = a.rgb(x, y), q = b.rgb(x, y);
       if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 48) ++changed;
     }
@@ -224,29 +228,32 @@ export const cases = {
         box[1] + box[3] <= kPhone.height, `${label} at ${box} is not in the right bar`);
     }
 
-    // The stick where the thumb lands in the left bar, its thumb 18 of its 60 pixels to the right:
-    // the camera moves sideways, a push at a time until the oven's door is under the crosshair.
+    // The stick where the thumb lands in the left bar, its thumb 15 of its 60 pixels to the right:
+    // the camera moves slowly sideways while the crosshair is watched, until the oven's door is
+    // under it (back the other way if the release overshot it).
     const before = await logCamera(page, lines);
     const thumb = [80, 250];
-    let aimed = false;
-    for (let push = 0; push < 40 && !aimed; ++push) {
+    const aim = async (offset) => {
       await fingers.down(2, ...thumb);
-      await fingers.move(2, thumb[0] + 18, thumb[1]);
-      if (push === 0) {
-        let shown = null;
-        await waitFor(async () => {
-          shown = await shownStick(page);
-          return shown && near(shown.x, thumb[0]) && near(shown.y, thumb[1]) && near(shown.radius, 60) &&
-            near(shown.thumbX, thumb[0] + 18) && near(shown.thumbY, thumb[1]);
-        }, 'the stick where the thumb landed, its thumb 18 pixels right', 5000).catch((error) => {
-          throw new Error(`${error.message}: ${JSON.stringify(shown)}`);
-        });
-      }
-      await holdFor(page, await lastDown(page), 100, 'a push of the stick');
+      await fingers.move(2, thumb[0] + offset, thumb[1]);
+      const end = Date.now() + 60000;
+      while (Date.now() < end && (await crosshairNow(page)) !== 'blue');
       await fingers.up();
-      await framesPass(page, 2, 'after a push');
-      aimed = (await crosshairNow(page)) === 'blue' && (await crosshairNow(page)) === 'blue';
-    }
+      await framesPass(page, 2, 'after the push');
+      return (await crosshairNow(page)) === 'blue';
+    };
+    await fingers.down(2, ...thumb);
+    await fingers.move(2, thumb[0] + 15, thumb[1]);
+    let shown = null;
+    await waitFor(async () => {
+      shown = await shownStick(page);
+      return shown && near(shown.x, thumb[0]) && near(shown.y, thumb[1]) && near(shown.radius, 60) &&
+        near(shown.thumbX, thumb[0] + 15) && near(shown.thumbY, thumb[1]);
+    }, 'the stick where the thumb landed, its thumb 15 pixels right', 5000).catch((error) => {
+      throw new Error(`${error.message}: ${JSON.stringify(shown)}`);
+    });
+    await fingers.up();
+    const aimed = (await aim(15)) || (await aim(-15));
     check(aimed, 'the stick never brought the crosshair onto the oven');
     await waitFor(async () => (await shownStick(page)) === null, 'the stick to go with the thumb', 5000);
     const aside = await cameraRests(page, lines, 'after the stick');
@@ -254,17 +261,22 @@ export const cases = {
     console.log(`stick: ${side.distance.toFixed(3)} units, ${side.along.toFixed(4)} of them along the view`);
     check(side.distance > 0.05 && Math.abs(side.along) < 0.1 * side.distance, `the stick moved ${JSON.stringify(side)}`);
 
-    // A long press opens the door; another one at once, within its 3 s, is refused by it alone.
-    const press = async () => {
-      await fingers.down(3, ...centre);
-      await holdFor(page, await lastDown(page), 650, 'a long press');
-      await fingers.up();
-    };
-    await press();
-    await press();
+    // A long press opens the door: the oven's front changes. A second finger's long press, held
+    // with the first, comes within the door's 3 s and is refused by it alone: its log line.
+    const closed = (await canvasPicture(page)).picture;
+    await fingers.down(3, ...centre);
+    await fingers.down(4, centre[0] + 40, centre[1]);
+    await holdFor(page, await lastDown(page), 650, 'two long presses');
+    await fingers.up();
+    const door = [427, 309, 130, 150];  // the oven's front around the crosshair
+    let opened = 0;
+    await waitFor(async () => (opened = changedShare(closed, (await canvasPicture(page)).picture, door)) > 0.15,
+      'the oven door to open', 10000).catch((error) => { throw new Error(`${error.message}: ${opened} of its front changed`); });
     await waitFor(() => countLines(lines, 'Cool down') === 1, 'the refused second long press', 5000);
-    await framesPass(page, 3, 'after the second long press');
+    await framesPass(page, 3, 'after the long presses');
     check(countLines(lines, 'Cool down') === 1, `two long presses logged ${countLines(lines, 'Cool down')} cool-downs`);
+    check(!(await crosshairNow(page) === 'red'), 'a long press placed a pizza');
+    console.log(`long press: ${(opened * 100).toFixed(0)}% of the oven's front changed, the second refused`);
 
     // A drag of a quarter of the picture's width turns a quarter of half a turn, while the stick
     // moves the camera forward; the view does not pitch on a level drag.

@@ -12,6 +12,9 @@ namespace {
 InputCallbacks gCallbacks;
 bool gWantLock = false;  // the game asked for the mouse lock
 bool gLocked = false;    // the browser granted it
+// A finger touched the stage since the last mouse press: the keys do not take the mouse then.
+// A browser that locks the pointer reports every finger at one place.
+bool gFingers = false;
 bool gStopped = false;
 // Set while game code runs. A fatal error ends the call with an exception instead of a
 // return, so a flag still set at the next entry means the game has ended with an error.
@@ -35,6 +38,11 @@ InGame::~InGame() { gInGame = false; }
 
 const InputCallbacks& callbacks() { return gCallbacks; }
 
+void fingerDown() {
+  gFingers = true;
+  if (gLocked) emscripten_exit_pointerlock();
+}
+
 }  // namespace web
 
 namespace {
@@ -44,7 +52,7 @@ using web::InGame;
 
 // Browsers grant the pointer lock only inside the handler of a user action.
 void askForLock() {
-  if (gWantLock && !gLocked) emscripten_request_pointerlock(web::kCanvas, EM_FALSE);
+  if (gWantLock && !gLocked && !gFingers) emscripten_request_pointerlock(web::kCanvas, EM_FALSE);
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
@@ -64,6 +72,7 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
 
 EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
   if (!gameCanRun()) return EM_FALSE;
+  gFingers = false;
   if (gWantLock && !gLocked) {  // this click only takes the mouse
     askForLock();
     return EM_TRUE;

@@ -158,6 +158,7 @@ EMSCRIPTEN_KEEPALIVE void tavrelleWebTouch(int phase, int id, float x, float y, 
   if (phase < 0 || phase > static_cast<int>(TouchPhase::Cancel)) return;
   Touch touch;
   const web::CanvasBox canvas{canvasLeft, canvasTop, canvasWidth, canvasHeight};
+  if (phase == static_cast<int>(TouchPhase::Down)) web::fingerDown();
   if (!web::touchOnStage(static_cast<TouchPhase>(phase), id, x, y, canvas, touch)) return;
   const InputCallbacks& game = web::callbacks();
   if (!game.touch || !web::gameCanRun()) return;

@@ -32,6 +32,9 @@ void sampleGamepads();
 // Fingers and the page's buttons (touches.cpp); releaseTouches lets go of all they hold.
 void installTouches();
 void releaseTouches();
+// A finger came down on the stage: the mouse lock is let go and not asked for by keys until
+// the next mouse press (events.cpp).
+void fingerDown();
 
 // The page's side: its status line and frame counter.
 void tellPage(const char* state);
