@@ -1,10 +1,12 @@
 // CPU work of one whole frame on the headless back-end: kitchen, 500 ants, six pizzas, HUD; then
-// the same with a gamepad held and played, its input dispatched in the timed frame.
+// the same with a gamepad held and played, and with two fingers, their input dispatched in the
+// timed frame.
 #include <benchmark/benchmark.h>
 
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/log.h"
 #include "app/game.h"
 #include "platform/headless/headless.h"
+#include "platform/touch.h"
 #include "platform/window.h"
 
 namespace {
@@ -80,5 +83,44 @@ void playPad(int i) {
 }
 void BM_FrameWithGamepad(benchmark::State& state) { runFrames(state, playPad); }
 BENCHMARK(BM_FrameWithGamepad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Two fingers: the left thumb circles on the stick, the other drags to and fro (the view turns
+// back and forth), each moving every frame.
+void playFingers(int i) {
+  using platform::TouchPhase;
+  namespace headless = platform::headless;
+  if (i == 0) {
+    headless::pushTouch({.phase = TouchPhase::Down, .id = 1, .x = 150, .y = 600});
+    headless::pushTouch({.phase = TouchPhase::Down, .id = 2, .x = 600, .y = 400});
+  }
+  const float angle = static_cast<float>(i) * 0.2f;
+  headless::pushTouch({.phase = TouchPhase::Move, .id = 1, .x = 150 + 40 * std::cos(angle), .y = 600 + 40 * std::sin(angle)});
+  headless::pushTouch({.phase = TouchPhase::Move, .id = 2, .x = i % 2 ? 640.0f : 600.0f, .y = 400});
+  platform::processMessages();
+}
+void BM_FrameWithTouches(benchmark::State& state) { runFrames(state, playFingers); }
+BENCHMARK(BM_FrameWithTouches)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The action layer's own share of a frame, too small to see beside a whole frame's noise: the
+// gestures read, the look applied, the move summed over keys, pads and the touch stick (a zero
+// time step, so the camera stays). Argument 0: no device; 1: a pad and two fingers playing.
+void BM_ActionLayer(benchmark::State& state) {
+  std::unique_ptr<Game> game = startBenchGame({});
+  if (state.range(0)) {
+    playPad(0);
+    playFingers(0);
+    playFingers(1);
+  }
+  Vec3 side;
+  updateCameraVectors(*game, side);
+  for (auto _ : state) {
+    readTouches(*game);
+    turnCamera(*game, 0.0);
+    moveCamera(*game, 0.0f, side);
+    benchmark::DoNotOptimize(game->cameraPos);
+  }
+  platform::setLogSink(nullptr, nullptr);
+}
+BENCHMARK(BM_ActionLayer)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
