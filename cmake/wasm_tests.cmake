@@ -41,7 +41,8 @@ set_target_properties(tavrelle_wasm_tests PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE
 target_compile_definitions(tavrelle_wasm_tests PRIVATE TAVRELLE_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
                            TAVRELLE_HEADLESS_BINARY="tavrelle_headless" TAVRELLE_REPLAY_BINARY="tavrelle_replay"
                            TAVRELLE_RUN_DIR="${TAVRELLE_NATIVE_RUN_DIR}"
-                           TAVRELLE_PAGE_CONTROLS="${TAVRELLE_NATIVE_PAGE_CONTROLS}")
+                           TAVRELLE_PAGE_CONTROLS="${TAVRELLE_NATIVE_PAGE_CONTROLS}"
+                           TAVRELLE_PAGE_BUTTONS="${TAVRELLE_NATIVE_PAGE_BUTTONS}")
 
 # Node cannot start other programs: the cases that run the game as a child process (bad data,
 # missing files) stay with the native run. Screenshots are the desktop's (F12): they are written

@@ -11,7 +11,10 @@ set(TAVRELLE_NATIVE_RUN_DIR ${CMAKE_SOURCE_DIR}/build/run CACHE PATH
 set(TAVRELLE_WEB_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
 set(TAVRELLE_NATIVE_PAGE_CONTROLS ${TAVRELLE_NATIVE_RUN_DIR}/../page/controls.html CACHE FILEPATH
   "The page's list of the controls, which the native build writes from the bindings table")
-if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures OR NOT EXISTS ${TAVRELLE_NATIVE_PAGE_CONTROLS})
+set(TAVRELLE_NATIVE_PAGE_BUTTONS ${TAVRELLE_NATIVE_RUN_DIR}/../page/buttons.html CACHE FILEPATH
+  "The page's on-screen buttons, which the native build writes from the bindings table")
+if(NOT EXISTS ${TAVRELLE_NATIVE_RUN_DIR}/Data/Textures OR NOT EXISTS ${TAVRELLE_NATIVE_PAGE_CONTROLS}
+   OR NOT EXISTS ${TAVRELLE_NATIVE_PAGE_BUTTONS})
   message(FATAL_ERROR "No game data in ${TAVRELLE_NATIVE_RUN_DIR}: build the native game first (scripts/web.sh does)")
 endif()
 
@@ -38,14 +41,15 @@ endforeach()
 file(GLOB_RECURSE TAVRELLE_DATA_FILES CONFIGURE_DEPENDS ${TAVRELLE_NATIVE_RUN_DIR}/Data/*)
 list(APPEND TAVRELLE_PACKED_FILES ${TAVRELLE_DATA_FILES})
 
-# The shell: the page with the native build's list of the controls written in.
+# The shell: the page with the native build's list of the controls and buttons written in.
 set(TAVRELLE_WEB_SOURCE ${CMAKE_SOURCE_DIR}/src/platform/web)
 set(TAVRELLE_WEB_ICONS ${TAVRELLE_NATIVE_RUN_DIR}/../web-icons/icon-192.png ${TAVRELLE_NATIVE_RUN_DIR}/../web-icons/icon-512.png)
 set(TAVRELLE_SHELL ${CMAKE_BINARY_DIR}/shell.html)
 add_custom_command(OUTPUT ${TAVRELLE_SHELL}
   COMMAND ${CMAKE_COMMAND} -DPAGE=${TAVRELLE_WEB_SOURCE}/index.html
-    -DCONTROLS=${TAVRELLE_NATIVE_PAGE_CONTROLS} -DOUTPUT=${TAVRELLE_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
-  DEPENDS ${TAVRELLE_WEB_SOURCE}/index.html ${TAVRELLE_NATIVE_PAGE_CONTROLS}
+    -DCONTROLS=${TAVRELLE_NATIVE_PAGE_CONTROLS} -DTOUCH_BUTTONS=${TAVRELLE_NATIVE_PAGE_BUTTONS}
+    -DOUTPUT=${TAVRELLE_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
+  DEPENDS ${TAVRELLE_WEB_SOURCE}/index.html ${TAVRELLE_NATIVE_PAGE_CONTROLS} ${TAVRELLE_NATIVE_PAGE_BUTTONS}
     ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
   VERBATIM)
 add_custom_target(page_shell DEPENDS ${TAVRELLE_SHELL})
@@ -106,7 +110,9 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     fullscreen_button_takes_the_game
     manifest_makes_it_installable plays_offline_from_a_sub_folder damaged_copy_is_fetched_again
     rebuilt_page_replaces_the_cache first_visit_offline_says_so
-    page_keeps_the_keys_the_game_leaves)
+    page_keeps_the_keys_the_game_leaves
+    gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
+    desktop_shows_no_touch_controls)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

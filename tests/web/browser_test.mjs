@@ -2,7 +2,8 @@
 // TAVRELLE_WEB_DIR: the page; TAVRELLE_MISSING_BLACK_DIR: the same page whose pack lacks
 // Data/Textures/black.png; TAVRELLE_NATIVE_RUN_DIR and TAVRELLE_NATIVE_HEADLESS: the desktop
 // build's run directory and headless game, whose start-up lines the page must repeat.
-// The cases of the page on any screen and of the offline page live in their own files.
+// The cases of the page on any screen, of the offline page and of gamepads and touches live in
+// their own files.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,6 +15,7 @@ import {
 } from './lib.mjs';
 import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
+import { cases as handsCases } from './hands_cases.mjs';
 
 const env = (name) => {
   if (!process.env[name]) throw new Error(`${name} is not set`);
@@ -40,6 +42,7 @@ function desktopDigit() { return digitMask(decodePng(readFileSync(join(here, '..
 const cases = {
   ...screenCases,
   ...offlineCases,
+  ...handsCases,
 
   // The console holds the desktop game's start-up lines, in the same order.
   async startup_lines({ page, url, lines }) {

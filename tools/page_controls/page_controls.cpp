@@ -1,5 +1,6 @@
-// The web page's list of the controls, from the game's bindings: the page shows it before the
-// game has loaded, so the build writes it into the page. Usage: page_controls OUTPUT.html
+// The web page's list of the controls and its on-screen buttons, from the game's bindings: the
+// page shows the list before the game has loaded, so the build writes both into the page.
+// Usage: page_controls LIST.html BUTTONS.html
 #include <cstdio>
 #include <string>
 
@@ -13,30 +14,60 @@ std::string escaped(const char* text) {
     if (*c == '&') out += "&amp;";
     else if (*c == '<') out += "&lt;";
     else if (*c == '>') out += "&gt;";
+    else if (*c == '"') out += "&quot;";
     else out += *c;
   }
   return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: page_controls OUTPUT.html\n");
-    return 2;
+// The few words a small button shows; its aria-label names the action in full (and holds them).
+const char* shortText(Action action, const char* label) {
+  switch (action) {
+    case Action::MoveUp: return "Up";
+    case Action::MoveDown: return "Down";
+    case Action::OpenOrCloseEveryDoor: return "Every door";
+    case Action::TakeEveryPizza: return "Remove all";
+    case Action::PauseAnts: return "Pause";
+    case Action::CycleScentView: return "Scent";
+    default: return label;
   }
-  // The browser build saves no screenshots.
+}
+
+// The browser build saves no screenshots.
+std::string listOfControls() {
   std::string html = "<table id=\"keys\">\n";
   forEachHelpLine({.screenshots = false, .fullScreen = false}, [&](const char* inputs, const char* text) {
     html.append("  <tr><td><kbd>").append(escaped(inputs)).append("</kbd></td><td>").append(escaped(text));
     html.append("</td></tr>\n");
   });
-  html += "</table>\n";
-  std::FILE* file = std::fopen(argv[1], "wb");
-  const bool written = file && std::fwrite(html.data(), 1, html.size(), file) == html.size();
-  if (!file || std::fclose(file) != 0 || !written) {
-    std::fprintf(stderr, "page_controls: could not write %s\n", argv[1]);
-    return 1;
+  return html + "</table>\n";
+}
+
+// The page sends a button's action back by its number.
+std::string pageButtons() {
+  std::string html;
+  forEachPageButton([&](Action action, const char* label) {
+    html.append("<button type=\"button\" data-action=\"").append(std::to_string(static_cast<int>(action)));
+    html.append("\" aria-label=\"").append(escaped(label)).append("\">");
+    html.append(escaped(shortText(action, label))).append("</button>\n");
+  });
+  return html;
+}
+
+bool write(const char* path, const std::string& text) {
+  std::FILE* file = std::fopen(path, "wb");
+  const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file && std::fclose(file) == 0 && written) return true;
+  std::fprintf(stderr, "page_controls: could not write %s\n", path);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: page_controls LIST.html BUTTONS.html\n");
+    return 2;
   }
-  return 0;
+  return write(argv[1], listOfControls()) && write(argv[2], pageButtons()) ? 0 : 1;
 }

@@ -12,28 +12,47 @@ namespace {
 InputCallbacks gCallbacks;
 bool gWantLock = false;  // the game asked for the mouse lock
 bool gLocked = false;    // the browser granted it
+// A finger touched the stage since the last mouse press: the keys do not take the mouse then.
+// A browser that locks the pointer reports every finger at one place.
+bool gFingers = false;
 bool gStopped = false;
 // Set while game code runs. A fatal error ends the call with an exception instead of a
 // return, so a flag still set at the next entry means the game has ended with an error.
 bool gInGame = false;
 
+}  // namespace
+
+namespace web {
+
 // Nothing of the game runs again once the loop stopped or a call into the game never returned.
 bool gameCanRun() {
   if (gInGame) {
     gInGame = false;
-    web::stopLoop("error");
+    stopLoop("error");
   }
   return !gStopped;
 }
 
-struct InGame {
-  InGame() { gInGame = true; }
-  ~InGame() { gInGame = false; }
-};
+InGame::InGame() { gInGame = true; }
+InGame::~InGame() { gInGame = false; }
+
+const InputCallbacks& callbacks() { return gCallbacks; }
+
+void fingerDown() {
+  gFingers = true;
+  if (gLocked) emscripten_exit_pointerlock();
+}
+
+}  // namespace web
+
+namespace {
+
+using web::gameCanRun;
+using web::InGame;
 
 // Browsers grant the pointer lock only inside the handler of a user action.
 void askForLock() {
-  if (gWantLock && !gLocked) emscripten_request_pointerlock(web::kCanvas, EM_FALSE);
+  if (gWantLock && !gLocked && !gFingers) emscripten_request_pointerlock(web::kCanvas, EM_FALSE);
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
@@ -53,6 +72,7 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
 
 EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
   if (!gameCanRun()) return EM_FALSE;
+  gFingers = false;
   if (gWantLock && !gLocked) {  // this click only takes the mouse
     askForLock();
     return EM_TRUE;
@@ -79,7 +99,9 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
   return EM_TRUE;
 }
 
+// What the fingers and the page's buttons held is let go first, as the keys are.
 void focusLost() {
+  web::releaseTouches();
   if (!gameCanRun()) return;
   InGame inGame;
   if (gCallbacks.focusLost) gCallbacks.focusLost(gCallbacks.user);
@@ -116,6 +138,7 @@ void step(void*) {
   }
   {
     InGame inGame;
+    web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it
     frame_callback::run();
   }
   if (!*gRunning) web::stopLoop("ended");
@@ -137,6 +160,8 @@ void installInput() {
   emscripten_set_blur_callback(window, nullptr, EM_TRUE, onBlur);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
   emscripten_set_pointerlockchange_callback(document, nullptr, EM_TRUE, onPointerLock);
+  installGamepads();
+  installTouches();
 }
 
 void stopLoop(const char* state) {
@@ -162,7 +187,5 @@ void runLoop(const bool& running) {
   web::tellPage("running");
   emscripten_set_main_loop_arg(step, nullptr, 0, EM_FALSE);
 }
-
-void showTouchStick(const TouchStick&) {}
 
 }  // namespace platform

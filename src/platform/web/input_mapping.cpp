@@ -1,8 +1,11 @@
-// The browser's keys, buttons and wheel in the game's numbering.
+// The browser's keys, buttons, wheel, gamepads and touches in the game's numbering and units.
+#include <cmath>
 #include <cstring>
 
 #include "platform/keys.h"
+#include "platform/logical_frame.h"
 #include "platform/web/input_mapping.h"
+#include "platform/window.h"
 
 namespace platform::web {
 namespace {
@@ -36,6 +39,22 @@ constexpr NamedCode kCodes[] = {
     {"MetaLeft", kOtherKeyBase + 227},  {"ShiftRight", kOtherKeyBase + 229},
     {"AltRight", kOtherKeyBase + 230},  {"MetaRight", kOtherKeyBase + 231},
 };
+
+// The standard mapping's buttons by index; the triggers (6, 7) are axes of the game.
+constexpr int kTrigger = -1;
+constexpr int kStandardToGame[kStandardButtons] = {
+    gamepad::A,        gamepad::B,         gamepad::X,            gamepad::Y,
+    gamepad::LeftShoulder, gamepad::RightShoulder, kTrigger,      kTrigger,
+    gamepad::Back,     gamepad::Start,     gamepad::LeftStick,    gamepad::RightStick,
+    gamepad::DpadUp,   gamepad::DpadDown,  gamepad::DpadLeft,     gamepad::DpadRight,
+    gamepad::Guide,
+};
+constexpr int kLeftTriggerButton = 6, kRightTriggerButton = 7;
+
+float held(double value, float low) {
+  if (!std::isfinite(value)) return 0;
+  return static_cast<float>(value < low ? low : value > 1 ? 1 : value);
+}
 
 }  // namespace
 
@@ -74,6 +93,70 @@ int wheelNotches(double deltaY, unsigned long deltaMode) {
   else if (deltaMode == kDeltaPage) scale = 120.0;  // pages: 1 a notch
   const int delta = static_cast<int>(-deltaY * scale);
   return -(delta / 120);
+}
+
+int padButton(int standardButton) {
+  if (standardButton < 0 || standardButton >= kStandardButtons) return -1;
+  return kStandardToGame[standardButton];
+}
+
+int padTriggerAxis(int standardButton) {
+  if (standardButton == kLeftTriggerButton) return gamepad::LeftTrigger;
+  if (standardButton == kRightTriggerButton) return gamepad::RightTrigger;
+  return -1;
+}
+
+// The standard mapping's axes come in the game's order and direction (y downwards).
+PadState standardPad(const double* axes, int axisCount, const double* buttonValues, const int* buttonPressed,
+                     int buttonCount) {
+  PadState pad;
+  pad.present = true;
+  for (int axis = 0; axis < kStandardAxes && axis < axisCount; ++axis) pad.axes[axis] = held(axes[axis], -1);
+  for (int button = 0; button < kStandardButtons && button < buttonCount; ++button) {
+    if (const int trigger = padTriggerAxis(button); trigger >= 0) pad.axes[trigger] = held(buttonValues[button], 0);
+    else pad.buttons[padButton(button)] = buttonPressed[button] != 0;
+  }
+  return pad;
+}
+
+void reportPadChanges(int pad, const PadState& before, const PadState& now, const InputCallbacks& callbacks) {
+  if (!now.present) {
+    if (before.present && callbacks.gamepadRemoved) callbacks.gamepadRemoved(callbacks.user, pad);
+    return;
+  }
+  for (int axis = 0; axis < gamepad::kAxisCount; ++axis)
+    if (now.axes[axis] != before.axes[axis] && callbacks.gamepadAxis)
+      callbacks.gamepadAxis(callbacks.user, pad, axis, now.axes[axis]);
+  for (int button = 0; button < gamepad::kButtonCount; ++button)
+    if (now.buttons[button] != before.buttons[button] && callbacks.gamepadButton)
+      callbacks.gamepadButton(callbacks.user, pad, button, now.buttons[button]);
+}
+
+// The canvas shows the whole logical frame: one scale both ways, the bars outside 0..width.
+bool touchOnStage(TouchPhase phase, int id, float x, float y, const CanvasBox& canvas, Touch& touch) {
+  const float pixelsPerUnit = canvas.width / static_cast<float>(kLogicalFrame.width);
+  if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || !std::isfinite(x) || !std::isfinite(y) ||
+      !std::isfinite(canvas.left) || !std::isfinite(canvas.top))
+    return false;
+  touch.phase = phase;
+  touch.id = id;
+  touch.x = (x - canvas.left) / pixelsPerUnit;
+  touch.y = (y - canvas.top) / pixelsPerUnit;
+  touch.pixelsPerUnit = pixelsPerUnit;
+  return true;
+}
+
+StageStick stickOnStage(const TouchStick& stick, const CanvasBox& canvas) {
+  const float pixelsPerUnit = canvas.width / static_cast<float>(kLogicalFrame.width);
+  StageStick shown;
+  shown.shown = stick.shown && pixelsPerUnit > 0;
+  if (!shown.shown) return shown;
+  shown.centreX = canvas.left + stick.centreX * pixelsPerUnit;
+  shown.centreY = canvas.top + stick.centreY * pixelsPerUnit;
+  shown.radius = stick.radius * pixelsPerUnit;
+  shown.thumbX = canvas.left + stick.thumbX * pixelsPerUnit;
+  shown.thumbY = canvas.top + stick.thumbY * pixelsPerUnit;
+  return shown;
 }
 
 }  // namespace platform::web

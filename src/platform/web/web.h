@@ -16,6 +16,26 @@ bool contextLost();
 
 void installInput();
 
+// The game's input callbacks (events.cpp). Whether the game may be called now: not once the
+// loop stopped, nor after a call into it that never returned. An InGame is held while it runs.
+const InputCallbacks& callbacks();
+bool gameCanRun();
+struct InGame {
+  InGame();
+  ~InGame();
+};
+
+// Pads (gamepads.cpp): watched from their first connection, sampled at each frame's start.
+void installGamepads();
+void sampleGamepads();
+
+// Fingers and the page's buttons (touches.cpp); releaseTouches lets go of all they hold.
+void installTouches();
+void releaseTouches();
+// A finger came down on the stage: the mouse lock is let go and not asked for by keys until
+// the next mouse press (events.cpp).
+void fingerDown();
+
 // The page's side: its status line and frame counter.
 void tellPage(const char* state);
 void noteFrameShown();

@@ -1,0 +1,46 @@
+// The page's on-screen buttons as the build writes them into the page: one <button> a page
+// button of the bindings table, in its order, carrying its action's number, which the page sends
+// back, and its label; the few words it shows are part of that label.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "app/bindings.h"
+#include "support/read_file.h"
+
+namespace {
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(PageButtons, OneButtonEachRowInOrder) {
+  const std::string html = readFile(TAVRELLE_PAGE_BUTTONS);
+  ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_BUTTONS;
+  size_t at = 0;
+  uint64_t actions = 0;
+  forEachPageButton([&](Action action, const char* label) {
+    actions |= uint64_t{1} << static_cast<int>(action);
+    const std::string opening = "<button type=\"button\" data-action=\"" + std::to_string(static_cast<int>(action)) +
+                                "\" aria-label=\"" + label + "\">";
+    ASSERT_EQ(html.compare(at, opening.size(), opening), 0) << "at " << at << ": " << html.substr(at, 80);
+    const size_t shown = at + opening.size();
+    const size_t closing = html.find("</button>\n", shown);
+    ASSERT_NE(closing, std::string::npos) << label;
+    const std::string text = html.substr(shown, closing - shown);
+    EXPECT_FALSE(text.empty()) << label;
+    EXPECT_NE(lower(label).find(lower(text)), std::string::npos) << "\"" << text << "\" is not in \"" << label << "\"";
+    at = closing + 10;
+  });
+  EXPECT_EQ(at, html.size()) << "after the buttons: " << html.substr(at);
+  // What a touch player has no other way to ask for.
+  for (const Action action : {Action::MoveUp, Action::MoveDown, Action::OpenOrCloseEveryDoor, Action::TakeEveryPizza,
+                              Action::PauseAnts, Action::ToggleHelp, Action::CycleScentView})
+    EXPECT_TRUE(actions & (uint64_t{1} << static_cast<int>(action))) << "no button for action "
+                                                                      << static_cast<int>(action);
+}
+
+}  // namespace
