@@ -70,7 +70,7 @@ constexpr Binding kBindings[] = {
     pageButton(Action::OpenOrCloseEveryDoor, "Open or close every door"),
     pageButton(Action::TakeEveryPizza, "Remove all pizzas"),
     pageButton(Action::PauseAnts, "Pause the ants"),
-    pageButton(Action::ToggleHelp, "Help"),
+    pageButton(Action::ToggleHelp, "Show the controls"),
     pageButton(Action::CycleScentView, "Scent view"),
 };
 constexpr int kRows = static_cast<int>(std::size(kBindings));

@@ -298,7 +298,7 @@ TEST(BindingTable, ThePadsMappingThePagesButtonsAndEachDevicesHelp) {
     buttons.push_back(label);
   });
   EXPECT_EQ(buttons, (std::vector<std::string>{"Move up", "Move down", "Open or close every door", "Remove all pizzas",
-                                               "Pause the ants", "Help", "Scent view"}));
+                                               "Pause the ants", "Show the controls", "Scent view"}));
 
   const auto linesOf = [](Device device) {
     std::vector<std::string> lines;

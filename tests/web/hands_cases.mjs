@@ -8,7 +8,7 @@ import {
 // picture is 520 x 390 CSS pixels at x 162, between two bars 162 pixels wide.
 const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const kPicture = { left: 162, top: 0, width: 520, height: 390 };
-const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Help', 'Scent view'];
+const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view'];
 
 // The start view looks along (cos v sin h, sin v, cos v cos h).
 function alongView(before, after, h, v) {
@@ -338,10 +338,10 @@ export const cases = {
     // Help, pressed once, opens the game's help panel over the picture; pressed again, closes it.
     const picture = async () => (await canvasPicture(page)).picture;
     const shown = await picture();
-    await fingers.down(2, ...(await box('Help')));
+    await fingers.down(2, ...(await box('Show the controls')));
     await fingers.up();
     await waitFor(async () => changedShare(shown, await picture()) > 0.1, 'the help panel', 10000);
-    await fingers.down(3, ...(await box('Help')));
+    await fingers.down(3, ...(await box('Show the controls')));
     await fingers.up();
     await waitFor(async () => changedShare(shown, await picture()) < 0.03, 'the help panel to close', 10000);
   },

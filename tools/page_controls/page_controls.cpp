@@ -28,6 +28,7 @@ const char* shortText(Action action, const char* label) {
     case Action::OpenOrCloseEveryDoor: return "Every door";
     case Action::TakeEveryPizza: return "Remove all";
     case Action::PauseAnts: return "Pause";
+    case Action::ToggleHelp: return "Controls";  // the page's own Help link is the other help
     case Action::CycleScentView: return "Scent";
     default: return label;
   }
