@@ -108,6 +108,10 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     rebuilt_page_replaces_the_cache first_visit_offline_says_so
     page_keeps_the_keys_the_game_leaves)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
-  set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
+  set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")
 endforeach()
+# Each case has a browser, a server and a profile of its own, so `ctest -j2` runs them two at a
+# time, but for the two that hold the game to real time: W held a second against the distance
+# walked, and the second T within the 3 s cool-down. Those run alone.
+set_tests_properties(web_w_and_wheel_move web_t_then_t_cools_down PROPERTIES RUN_SERIAL ON)
