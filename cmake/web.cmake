@@ -114,6 +114,12 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
     desktop_shows_no_touch_controls)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
-  set_tests_properties(web_${case} PROPERTIES LABELS web RUN_SERIAL ON TIMEOUT 240
+  set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")
 endforeach()
+# Each case has a browser, a server and a profile of its own, so `ctest -j2` runs them two at a
+# time, but for those that hold the game to real time: W held a second against the distance
+# walked, the second T within the 3 s cool-down, a pad's stick and the page's Move up against
+# the keys' speed, a finger held half a second for the door. Those run alone.
+set_tests_properties(web_w_and_wheel_move web_t_then_t_cools_down web_gamepad_moves_turns_and_places
+  web_phone_touch_plays web_phone_buttons_press_and_release PROPERTIES RUN_SERIAL ON)

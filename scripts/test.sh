@@ -57,13 +57,14 @@ if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 fi
 
-# The end-to-end cases one at a time on a quiet machine: they drive a real window in real time.
+# The end-to-end cases, two at a time, each on a display of its own; those that hold the game to
+# real time or to its frame rate run alone (RUN_SERIAL in tests/e2e/CMakeLists.txt, cmake/web.cmake).
 # A case that fails is run once more (a stall of a shared machine can starve the software
 # renderer for seconds); a real fault fails both times. The cases that passed only on their
 # second run are named at the end, so a flaky case is seen.
 end_to_end() {
   local status=0
-  ctest --test-dir build --output-on-failure "$@" --repeat until-pass:2 || status=$?
+  ctest --test-dir build --output-on-failure -j2 "$@" --repeat until-pass:2 || status=$?
   # ctest's log holds every run of a case: "<n>/<total> Test: <name>", later "Test Passed." or not.
   flaky_cases+=$'\n'$(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; runs[name]++ }
                       /^Test Passed\./ && runs[name] > 1 { print name }' build/Testing/Temporary/LastTest.log)
@@ -111,7 +112,7 @@ phase "wasm unit tests"
 ctest --test-dir build-wasm --output-on-failure -j2 -L wasm
 # The browser build's cases in Debian's headless Chromium.
 phase "browser cases"
-ctest --test-dir build-wasm --output-on-failure -L web --repeat until-pass:2
+ctest --test-dir build-wasm --output-on-failure -j2 -L web --repeat until-pass:2
 
 phase "sanitizer build and fuzzers"
 scripts/build-asan.sh

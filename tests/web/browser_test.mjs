@@ -10,8 +10,8 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  withPage, openGame, pageState, canvasPicture, crosshairPixels, countPixels, digitMask, differingCells,
-  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor, check,
+  withBrowser, withPage, openGame, pageState, canvasPicture, crosshairPixels, countPixels, digitMask, differingCells,
+  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor, check, framesGoOn,
 } from './lib.mjs';
 import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
@@ -147,18 +147,18 @@ const cases = {
   // The first click only takes the pointer; the second places a pizza; R takes it away.
   async click_places_pizza({ page, url, lines }) {
     await openGame(page, url);
-    await sleep(500);
+    await framesGoOn(page, 'after the first');
     const start = (await canvasPicture(page)).picture;
     await clickCanvas(page);
     await waitFor(() => pointerLocked(page), 'the pointer lock', 5000);
-    await sleep(500);
+    await framesGoOn(page, 'after the first click');
     const afterLock = (await canvasPicture(page)).picture;
     check(countLines(lines, 'Image Data/Textures/pizza.png') === 0, 'the first click placed a pizza');
     check(differingCells(digitMask(afterLock), digitMask(start)) === 0, 'the counter changed on the first click');
 
     await clickCanvas(page);
     await waitFor(() => countLines(lines, 'Image Data/Textures/pizza.png') === 1, 'the pizza line', 5000);
-    await sleep(500);
+    await framesGoOn(page, 'after the pizza line');
     const placed = (await canvasPicture(page)).picture;
     const red = crosshairPixels(placed, isRed);
     check(red >= 60, `only ${red} red crosshair pixels over the placed pizza`);
@@ -166,7 +166,7 @@ const cases = {
     check(changed > 12, 'the counter did not change after placing a pizza');
 
     await pressKey(page, 'KeyR');
-    await sleep(500);
+    await framesGoOn(page, 'after R');
     const cleared = (await canvasPicture(page)).picture;
     const back = differingCells(digitMask(cleared), desktopDigit());
     check(back <= 12, `R left the counter ${back} pixels off the desktop's 6`);
@@ -340,7 +340,7 @@ async function expectLoadingEnded({ page, lines }, fits, within) {
 }
 
 // Each damaged download ends the loading with its message, a Reload button and one error line.
-async function expectDamagedDownloads(rows) {
+async function expectDamagedDownloads(rows, browser) {
   for (const row of rows) {
     const { file, stallMs = 0 } = row;
     await withPage(env('TAVRELLE_WEB_DIR'), async (context) => {
@@ -361,19 +361,19 @@ async function expectDamagedDownloads(rows) {
       await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#error button')]);
       await waitFor(async () => (await pageState(page)).state === 'error', 'the error after Reload', stallMs + 30000);
       console.log(`${file}: "${shown.text}" after ${took} ms; the error line: ${error}`);
-    }, { damage: { [file]: row.answer } });
+    }, { damage: { [file]: row.answer }, browser });
   }
 }
 
-// Cases that open a page of their own for each row of their table.
+// Cases that open a page of their own for each row of their table, all in one browser.
 const tableCases = {
   // The data pack: 404, 500, cut short, stalled half-way.
-  async damaged_data_is_reported() { await expectDamagedDownloads(damagedData()); },
+  async damaged_data_is_reported(browser) { await expectDamagedDownloads(damagedData(), browser); },
   // tavrelle.js and tavrelle.wasm missing, the connection dropped, an HTML page for the wasm.
-  async damaged_program_is_reported() { await expectDamagedDownloads(damagedProgram()); },
+  async damaged_program_is_reported(browser) { await expectDamagedDownloads(damagedProgram(), browser); },
 
   // Without WebAssembly or WebGL 2 the page says so in a sentence, with no stack trace.
-  async browser_lacks_what_the_game_needs() {
+  async browser_lacks_what_the_game_needs(browser) {
     const rows = [
       { says: 'This browser cannot run the game: it has no WebAssembly.', take: () => { delete window.WebAssembly; } },
       { says: 'Error: This browser has no WebGL 2', take: () => {
@@ -390,7 +390,7 @@ const tableCases = {
         const { error } = await expectLoadingEnded(context, (text) => text === row.says, 30000);
         check(error === row.says, `the error line "${error}"`);
         console.log(`"${row.says}" on the page and in the console`);
-      });
+      }, { browser });
     }
   },
 };
@@ -406,7 +406,7 @@ const built = name === 'missing_file_is_reported' ? env('TAVRELLE_MISSING_BLACK_
 const root = copy ? mkdtempSync(join(tmpdir(), 'tavrelle-page-')) : built;
 try {
   if (copy) cpSync(built, root, { recursive: true });
-  if (tableCases[name]) await tableCases[name]();
+  if (tableCases[name]) await withBrowser(tableCases[name]);
   else await withPage(root, (context) => cases[name]({ ...context, root }), { folder });
   console.log(`${name}: passed`);
 } catch (error) {

@@ -103,27 +103,47 @@ export function recordConsole(page) {
 }
 
 // Runs `body({ page, url, lines, requests })` on a fresh browser and server (`options` as for
-// serve: folder, damage); both stop whatever happens.
+// serve: folder, damage); both stop whatever happens. With `options.browser` (one of
+// launchBrowser's) the page opens in a context of its own in that browser instead: no cache,
+// storage or worker of the pages before, without a browser's start each time.
 export async function withPage(root, body, options = {}) {
   const requests = [];
   const server = await serve(root, { ...options, requests });
-  let chromium = null;
+  let chromium = null, context = null;
   const stop = async () => {
+    if (context) await context.close();
     if (chromium) await chromium.close();
     await server.close();
   };
-  const onSignal = async () => { await stop(); process.exit(1); };
+  const onSignal = async () => {
+    await stop();
+    await options.browser?.close();
+    process.exit(1);
+  };
   process.once('SIGINT', onSignal);
   process.once('SIGTERM', onSignal);
   try {
-    chromium = await launchBrowser();
-    const page = await chromium.browser.newPage();
+    if (options.browser) context = await options.browser.browser.createBrowserContext();
+    else chromium = await launchBrowser();
+    const page = await (context || chromium.browser).newPage();
+    if (context) await page.setViewport(kViewport);
     const lines = recordConsole(page);
     return await body({ page, url: server.url, lines, requests });
   } finally {
     await stop();
     process.off('SIGINT', onSignal);
     process.off('SIGTERM', onSignal);
+  }
+}
+
+// Runs `body(chromium)` with one of launchBrowser's browsers, closed whatever happens: for the
+// pages of a table, each opened by withPage with { browser: chromium }.
+export async function withBrowser(body) {
+  const chromium = await launchBrowser();
+  try {
+    return await body(chromium);
+  } finally {
+    await chromium.close();
   }
 }
 
@@ -144,6 +164,13 @@ export async function waitFor(predicate, what, ms = 20000) {
 }
 
 export async function pageState(page) { return page.evaluate(() => ({ ...window.tavrelle })); }
+
+// Waits for three more frames than the page has shown: by then the game has handled every key
+// and click sent before, and drawn what came of them.
+export async function framesGoOn(page, what) {
+  const before = (await pageState(page)).frames;
+  await waitFor(async () => (await pageState(page)).frames > before + 2, `frames ${what}`, 10000);
+}
 
 // Opens the page and waits for its first frame.
 export async function openGame(page, url) {

@@ -174,7 +174,12 @@ export const cases = {
 
     await reload(page);
     check(await themeColour(page) === colour, `the next visit has the colour ${await themeColour(page)}, not the old build's`);
+    // Headless Chromium holds the page's update() for a minute after a navigation its worker
+    // served, until another tab opens; a blank one, so the update runs now. The page stays open
+    // and controlled: the new worker still takes over only when the page asks it to.
+    const other = await page.browser().newPage();
     await waitForCache(page, url, rebuilt.build, rebuilt.files);
+    await other.close();
 
     await page.setOfflineMode(true);
     await reload(page);

@@ -1,6 +1,6 @@
 // The page on any screen: where the canvas sits, its drawing buffer in the screen's pixels, the
 // phone's layout and full screen. Cases of browser_test.mjs.
-import { check, openGame, pageState, logCamera, waitFor } from './lib.mjs';
+import { check, openGame, pageState, logCamera, waitFor, framesGoOn } from './lib.mjs';
 
 // The canvas as the page lays it out, and its drawing buffer.
 function canvasSizes(page) {
@@ -25,11 +25,6 @@ async function waitForCanvas(page, rect, buffer, what) {
     throw new Error(`${what}: the canvas at ${sizes.rect.join(', ')} with a ${sizes.buffer.join(' x ')} buffer, ` +
       `not at ${rect.join(', ')} with ${buffer.join(' x ')}`);
   }
-}
-
-async function framesGoOn(page, what) {
-  const before = (await pageState(page)).frames;
-  await waitFor(async () => (await pageState(page)).frames > before + 2, `frames ${what}`, 10000);
 }
 
 // The console's lines of one start-up: the first line the game logged, counted.
