@@ -37,7 +37,16 @@ export NODE_PATH=/usr/share/nodejs
 
 # The browser tests' driver (puppeteer-core, which fetches no browser), as locked.
 if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.tavrelle-lock 2>/dev/null; then
-  (cd tests/web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.tavrelle-lock)
+  # A registry download can hang without an error (seen once for half an hour): each try gets
+  # five minutes, and a hung or failed one is tried again from scratch.
+  for try in 1 2 3; do
+    if (cd tests/web && timeout 300 npm ci --no-audit --no-fund); then
+      cp tests/web/package-lock.json tests/web/node_modules/.tavrelle-lock
+      break
+    fi
+    [ "$try" = 3 ] && { echo "npm ci failed three times" >&2; exit 1; }
+    echo "npm ci failed or hung (try $try of 3); trying again" >&2
+  done
 fi
 
 [ "$serve" = deps ] && exit 0
