@@ -17,8 +17,9 @@ constexpr Input padTrigger(int axis) { return {InputKind::PadTrigger, axis}; }
 constexpr Input padStick(int xAxis) { return {InputKind::PadStick, xAxis}; }
 constexpr Input touching(int gesture) { return {InputKind::TouchGesture, gesture}; }
 // The page sends its button's action by number.
-constexpr Binding pageButton(Action action, const char* label) {
-  return {.input = {InputKind::PageButton, static_cast<int>(action)}, .action = action, .label = label};
+constexpr Binding pageButton(Action action, const char* label, const char* text) {
+  return {.input = {InputKind::PageButton, static_cast<int>(action)}, .action = action, .label = label,
+          .buttonText = text};
 }
 
 constexpr Binding kBindings[] = {
@@ -65,13 +66,13 @@ constexpr Binding kBindings[] = {
     {touching(gesture::Drag), Action::Look, "Drag", "look around"},
     {touching(gesture::Tap), Action::PlaceOrTakePizza, "Tap", "place or take a pizza"},
     {touching(gesture::Hold), Action::OpenOrCloseDoor, "Hold", "open or close a door"},
-    pageButton(Action::MoveUp, "Move up"),
-    pageButton(Action::MoveDown, "Move down"),
-    pageButton(Action::OpenOrCloseEveryDoor, "Open or close every door"),
-    pageButton(Action::TakeEveryPizza, "Remove all pizzas"),
-    pageButton(Action::PauseAnts, "Pause the ants"),
-    pageButton(Action::ToggleHelp, "Show the controls"),
-    pageButton(Action::CycleScentView, "Scent view"),
+    pageButton(Action::MoveUp, "Move up", "Up"),
+    pageButton(Action::MoveDown, "Move down", "Down"),
+    pageButton(Action::OpenOrCloseEveryDoor, "Open or close every door", "Every door"),
+    pageButton(Action::TakeEveryPizza, "Remove all pizzas", "Remove all"),
+    pageButton(Action::PauseAnts, "Pause the ants", "Pause"),
+    pageButton(Action::ToggleHelp, "Show the controls", "Controls"),  // not "Help": the page has its own Help link
+    pageButton(Action::CycleScentView, "Scent view", "Scent"),
 };
 constexpr int kRows = static_cast<int>(std::size(kBindings));
 static_assert(kRows <= kMaxBindings);
@@ -98,6 +99,12 @@ uint64_t bindingRowsOf(Action action) { return kRowsOf[static_cast<int>(action)]
 bool handlesKey(int key, PlatformOffers offers) {
   const int row = bindingRow({InputKind::Key, key});
   return row >= 0 && exists(kBindings[row], offers);
+}
+
+const char* pageButtonText(Action action) {
+  for (const Binding& binding : kBindings)
+    if (binding.action == action && binding.input.kind == InputKind::PageButton) return binding.buttonText;
+  return "";
 }
 
 const char* helpInputsOf(Action action, Device device) {

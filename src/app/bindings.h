@@ -96,6 +96,7 @@ struct Binding {
   const char* helpText = nullptr;
   Needs needs = Needs::Nothing;
   const char* label = nullptr;  // a page button's aria-label, naming its action
+  const char* buttonText = nullptr;  // and the few words it shows (part of the label, or its whole)
 };
 
 // The table, in the order of the help's lines, device by device.
@@ -135,6 +136,9 @@ template <class Line>
 void forEachHelpLine(PlatformOffers offers, Line line) {
   forEachHelpLine(Device::KeyboardMouse, offers, line);
 }
+
+// The words the page's button of an action shows, or "" when it has none.
+const char* pageButtonText(Action action);
 
 // The page's on-screen buttons, in the table's order: `button(action, label)` for each.
 template <class Button>

@@ -165,10 +165,8 @@ void createOverlays(Game& game) {
     char (&line)[48] = o.closeLines[static_cast<int>(device)];
     std::snprintf(line, sizeof line, "Press %s again to close", helpInputsOf(Action::ToggleHelp, device));
   }
-  forEachPageButton([&](Action action, const char* label) {
-    char (&line)[48] = o.closeLines[static_cast<int>(Device::Touch)];
-    if (action == Action::ToggleHelp) std::snprintf(line, sizeof line, "Tap %s again to close", label);
-  });
+  char (&touchLine)[48] = o.closeLines[static_cast<int>(Device::Touch)];
+  std::snprintf(touchLine, sizeof touchLine, "Tap %s again to close", pageButtonText(Action::ToggleHelp));
 }
 
 void drawOverlays(Game& game) {

@@ -269,7 +269,7 @@ TEST_F(GamepadTest, TheHelpListsTheControlsOfTheDevicePlayedLast) {
        "Press Back again to close"},
       {"a click", [] { headless::pushMousePress(2); }, Device::KeyboardMouse, "Press F1 again to close"},
       {"a finger", [] { headless::pushTouch({.phase = platform::TouchPhase::Down, .id = 1, .x = 900, .y = 100}); },
-       Device::Touch, "Tap Help again to close"},
+       Device::Touch, "Tap Controls again to close"},
   };
   for (const auto& c : cases) {
     c.play();

@@ -20,20 +20,6 @@ std::string escaped(const char* text) {
   return out;
 }
 
-// The few words a small button shows; its aria-label names the action in full (and holds them).
-const char* shortText(Action action, const char* label) {
-  switch (action) {
-    case Action::MoveUp: return "Up";
-    case Action::MoveDown: return "Down";
-    case Action::OpenOrCloseEveryDoor: return "Every door";
-    case Action::TakeEveryPizza: return "Remove all";
-    case Action::PauseAnts: return "Pause";
-    case Action::ToggleHelp: return "Controls";  // the page's own Help link is the other help
-    case Action::CycleScentView: return "Scent";
-    default: return label;
-  }
-}
-
 // The browser build saves no screenshots.
 std::string listOfControls() {
   std::string html = "<table id=\"keys\">\n";
@@ -50,7 +36,7 @@ std::string pageButtons() {
   forEachPageButton([&](Action action, const char* label) {
     html.append("<button type=\"button\" data-action=\"").append(std::to_string(static_cast<int>(action)));
     html.append("\" aria-label=\"").append(escaped(label)).append("\">");
-    html.append(escaped(shortText(action, label))).append("</button>\n");
+    html.append(escaped(pageButtonText(action))).append("</button>\n");
   });
   return html;
 }
