@@ -25,7 +25,7 @@ set(WASM_NODE_LINK_OPTIONS -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTI
     -sALLOW_MEMORY_GROWTH=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
 
 file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
-list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|web)/")
+list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|web|sdl)/")
 file(GLOB_RECURSE WASM_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 
 # tests/main.cpp: every test starts from a clean headless back-end, as natively.
