@@ -159,14 +159,16 @@ void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][O
 // The hint and the help's last lines name the help's key or button, as the bindings have it.
 void createOverlays(Game& game) {
   Overlays& o = game.overlays;
-  const char* helpKey = helpInputsOf(Action::ToggleHelp);
-  std::snprintf(o.hint, sizeof o.hint, "%s controls", helpKey);
   for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
-    char (&line)[48] = o.closeLines[static_cast<int>(device)];
-    std::snprintf(line, sizeof line, "Press %s again to close", helpInputsOf(Action::ToggleHelp, device));
+    const int d = static_cast<int>(device);
+    const char* helpInput = helpInputsOf(Action::ToggleHelp, device);
+    std::snprintf(o.hints[d], sizeof o.hints[d], "%s controls", helpInput);
+    std::snprintf(o.closeLines[d], sizeof o.closeLines[d], "Press %s again to close", helpInput);
   }
-  char (&touchLine)[48] = o.closeLines[static_cast<int>(Device::Touch)];
-  std::snprintf(touchLine, sizeof touchLine, "Tap %s again to close", pageButtonText(Action::ToggleHelp));
+  const int touch = static_cast<int>(Device::Touch);
+  const char* helpButton = pageButtonText(Action::ToggleHelp);
+  std::snprintf(o.hints[touch], sizeof o.hints[touch], "Tap %s for help", helpButton);
+  std::snprintf(o.closeLines[touch], sizeof o.closeLines[touch], "Tap %s again to close", helpButton);
 }
 
 void drawOverlays(Game& game) {
@@ -179,17 +181,19 @@ void drawOverlays(Game& game) {
   painter.begin();
   const float statsX = overlay::kStatsPanelX, statsY = overlay::statsPanelY(mapShown);
 
+  const Device device = game.lastDevice;
+  const char* hintText = o.hints[static_cast<int>(device)];
+
   // Shapes
   if (hint > 0.0f) {
     painter.setOpacity(hint);
     painter.setColor(kPanel);
     painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
-                     platform::textWidth(*game.hudFont, o.hint) + 2 * kHintPadX, kHintHeight);
+                     platform::textWidth(*game.hudFont, hintText) + 2 * kHintPadX, kHintHeight);
     painter.setOpacity(1.0f);
   }
   const float helpLeft = helpX(o, mapShown);
   const PlatformOffers offers = platformOffers();
-  const Device device = game.lastDevice;
   int helpLines = 0;
   forEachHelpLine(device, offers, [&](const char*, const char*) { ++helpLines; });
   const float helpTop = helpY(helpLines), helpBottom = helpTop + helpHeight(helpLines);
@@ -216,7 +220,7 @@ void drawOverlays(Game& game) {
   if (hint > 0.0f) {
     painter.setOpacity(hint);
     painter.setFontColor(kValue);
-    painter.drawString(o.hint, overlay::kHintX, overlay::kHintY);
+    painter.drawString(hintText, overlay::kHintX, overlay::kHintY);
     painter.setOpacity(1.0f);
   }
   if (game.paused) {

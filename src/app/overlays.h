@@ -44,12 +44,13 @@ struct Overlays {
   float valueWidths[kRows] = {};
   double valuesTime = -1.0;  // gameTime of the last refresh
   // The hint and the help's last line name the help's key, as the bindings have it; the help
-  // lists the controls of the device played last, and its last line that device's help button.
-  char hint[32] = "";
+  // lists the controls of the device played last, and the hint and its last line name that
+  // device's help button.
+  char hints[kDeviceCount][32] = {};
   char closeLines[kDeviceCount][48] = {};
 };
 
-constexpr double kHintSeconds = 10.0;  // the hint "F1 controls" shows this long, then fades
+constexpr double kHintSeconds = 10.0;  // the hint ("F1 controls") shows this long, then fades
 constexpr double kHintFadeSeconds = 1.0;
 constexpr double kStatisticsTextSeconds = 0.25;
 

@@ -252,6 +252,30 @@ TEST_F(GamepadTest, PageButtonsHoldUpAndDownAndActOnThePress) {
   EXPECT_NEAR(length(framesFor(0.5)), 0.0f, 1e-6f) << "a lost focus lets go of the page's buttons too";
 }
 
+// The first seconds' hint names the help's input of the device played last.
+TEST_F(GamepadTest, TheHintNamesTheHelpOfTheDevicePlayedLast) {
+  const struct {
+    const char* name;
+    void (*play)();
+    const char* hint;
+  } cases[] = {
+      {"nothing yet", [] {}, "F1 controls"},
+      {"a pad's button", [] { headless::pushGamepadButton(0, pad::A, true); }, "Back controls"},
+      {"a finger", [] { headless::pushTouch({.phase = platform::TouchPhase::Down, .id = 1, .x = 900, .y = 100}); },
+       "Tap Controls for help"},
+      {"a key", [] { headless::pushKeyDown('Q'); }, "F1 controls"},
+  };
+  for (const auto& c : cases) {
+    c.play();
+    platform::processMessages();
+    DrawCapture capture;
+    frame();
+    ASSERT_LT(game->gameTime, kHintSeconds) << c.name;
+    const std::string texts = textsDrawnWith(capture, *game->hudFont);
+    EXPECT_NE(texts.find(drawnAs(*game->hudFont, c.hint)), std::string::npos) << c.name << ": " << texts;
+  }
+}
+
 // The help lists the controls of the device played last, and names that device's help button.
 TEST_F(GamepadTest, TheHelpListsTheControlsOfTheDevicePlayedLast) {
   frame(kHintSeconds + kHintFadeSeconds + 1);  // the hint has gone
