@@ -9,9 +9,11 @@ double secondsNow() {
 
 void startClock(Game& game) { game.startTime = secondsNow(); }
 
+double secondsSinceStart(const Game& game) { return secondsNow() - game.startTime; }
+
 // Neither clamped nor smoothed: a stall becomes one large step.
 double advanceFrameClock(Game& game) {
-  const double now = secondsNow() - game.startTime;
+  const double now = secondsSinceStart(game);
   const double dt = now - game.gameTime;
   game.gameTime = now;
   return dt;

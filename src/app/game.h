@@ -79,6 +79,7 @@ constexpr float kPitchLimit = 1.5393804f;  // 0.49 pi
 void initGame(Game& game);
 void updateAndDrawFrame(Game& game);
 double advanceFrameClock(Game& game);  // returns dt
+double secondsSinceStart(const Game& game);  // on the platform counter, as the frame clock reads it
 void updateCameraVectors(Game& game, Vec3& side);
 void moveCamera(Game& game, float dt, Vec3 side);
 void readTouches(Game& game);  // the gestures since the last frame into the actions

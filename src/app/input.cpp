@@ -2,7 +2,6 @@
 #include "app/actions.h"
 #include "app/bindings.h"
 #include "app/game.h"
-#include "platform/clock.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
 
@@ -49,8 +48,7 @@ void onFocusLost(Game& game) {
 void onMouseMove(Game& game, int dx, int dy) {
   if (!boundTo({InputKind::MouseMotion}, Action::Look)) return;
   game.lastDevice = Device::KeyboardMouse;
-  const double now = static_cast<double>(platform::counter()) / static_cast<double>(platform::counterFrequency()) -
-                     game.startTime;
+  const double now = secondsSinceStart(game);
   const double elapsed = now - game.lastMouseMoveTime;
   game.lastMouseMoveTime = now;
   if (elapsed > kMouseLookInterval) return;  // the first event after a pause only restarts the interval

@@ -3,16 +3,9 @@
 // their bindings' rows say.
 #include "app/actions.h"
 #include "app/game.h"
-#include "platform/clock.h"
 #include "platform/touch.h"
 
 namespace {
-
-// On the frame clock's time line, so that the frame's update and the events agree.
-double secondsSinceStart(const Game& game) {
-  return static_cast<double>(platform::counter()) / static_cast<double>(platform::counterFrequency()) -
-         game.startTime;
-}
 
 void actGesture(Game& game, int gesture, int times) {
   const int row = bindingRow({InputKind::TouchGesture, gesture});
