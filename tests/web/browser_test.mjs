@@ -372,7 +372,9 @@ const tableCases = {
   // tavrelle.js and tavrelle.wasm missing, the connection dropped, an HTML page for the wasm.
   async damaged_program_is_reported(browser) { await expectDamagedDownloads(damagedProgram(), browser); },
 
-  // Without WebAssembly or WebGL 2 the page says so in a sentence, with no stack trace.
+  // Without WebAssembly or WebGL 2 the page says so in a sentence, with no stack trace. A
+  // graphics call refused during the start-up, whose calls the browser build checks together
+  // when it ends, ends the game as well, before its first frame.
   async browser_lacks_what_the_game_needs(browser) {
     const rows = [
       { says: 'This browser cannot run the game: it has no WebAssembly.', take: () => { delete window.WebAssembly; } },
@@ -380,6 +382,14 @@ const tableCases = {
         const getContext = HTMLCanvasElement.prototype.getContext;
         HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
           return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+        };
+      } },
+      { says: 'Error: GL_INVALID_ENUM', take: () => {
+        const upload = WebGL2RenderingContext.prototype.texImage2D;
+        WebGL2RenderingContext.prototype.texImage2D = function (...args) {
+          WebGL2RenderingContext.prototype.texImage2D = upload;
+          this.bindBuffer(0x1234, null);  // refused: the first texture's upload leaves an error
+          return upload.apply(this, args);
         };
       } },
     ];

@@ -3,7 +3,9 @@
 //  - navigation to the first frame shown (the page notes performance.now() at its first
 //    present): the median of a few first visits (each in a fresh browser context, without the
 //    browser's cache or a service worker), and of a few later visits, which the page's service
-//    worker serves from its cache;
+//    worker serves from its cache: in a new tab once the page's tab is closed (a player coming
+//    back), from another page in the same tab, and a reload of the running game (which first
+//    waits for the browser to take down the running one);
 //  - download: the page's files, and those that make it an installable app that plays offline
 //    (manifest, worker, icons);
 //  - frames per second at the start camera, and where a frame goes: inside the frame callback
@@ -17,7 +19,7 @@ import { withPage, openGame, sleep, waitFor, kViewport } from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(process.argv[2] || join(here, '../../build-web'));
-const kLoads = 3, kSeconds = 8;
+const kLoads = 5, kSeconds = 8;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const sizeOf = (f) => { try { return statSync(join(root, f)).size; } catch { return 0; } };
@@ -82,11 +84,14 @@ async function freshPage(browser) {
   return { page, close: () => context.close() };
 }
 
-const loads = [], starts = [], arrivals = [], later = [];
+const loads = [], starts = [], arrivals = [];
+const later = { tab: [], page: [], reload: [] };
 let natural, empty;
-await withPage(root, async ({ page, url }) => {
+await withPage(root, async ({ page: first, url }) => {
+  let page = first;
+  const browser = page.browser();
   for (let i = 0; i < kLoads; ++i) {
-    const fresh = await freshPage(page.browser());
+    const fresh = await freshPage(browser);
     const state = await openGame(fresh.page, url);
     loads.push(state.firstFrameMs);
     starts.push(state.startMs);
@@ -94,13 +99,28 @@ await withPage(root, async ({ page, url }) => {
       .filter((r) => /tavrelle\.(wasm|data|js)$/.test(r.name)).map((r) => r.responseEnd))));
     await fresh.close();
   }
-  // Later visits: once the worker has kept the page, each reload is served from its cache.
+  // Later visits: once the worker has kept the page, each is served from its cache. Between
+  // two, the game runs a while (as a player's would) and then the tab is left.
   await page.setCacheEnabled(false);
   await openGame(page, url);
   if (appTotal > 0) {
     await waitFor(() => page.evaluate(async () =>
       (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'), 'the worker', 60000);
-    for (let i = 0; i < kLoads; ++i) later.push((await openGame(page, url)).firstFrameMs);
+    const visit = async (tab) => {
+      await sleep(300);
+      const state = await openGame(tab, url);
+      await sleep(1500);
+      return state.firstFrameMs;
+    };
+    for (let i = 0; i < kLoads; ++i) {
+      await page.close();
+      page = await browser.newPage();
+      await page.setViewport(kViewport);
+      later.tab.push(await visit(page));
+      await page.goto('about:blank');
+      later.page.push(await visit(page));
+      later.reload.push(await visit(page));
+    }
   }
   await sleep(1000);
   natural = await frameFigures(page);
@@ -121,7 +141,11 @@ const ms = (v) => `${v.toFixed(1)} ms`;
 console.log(`machine load (1 min average): ${loadavg()[0].toFixed(1)} on ${(await import('node:os')).cpus().length} cores`);
 console.log(`navigation to first frame: ${ms(median(loads))} median of ${kLoads} loads (${loads.map((v) => v.toFixed(0)).join(', ')} ms); goal <= 2000 ms`);
 console.log(`  the page's files all received: ${ms(median(arrivals))}; the game's start-up begins (wasm compiled, files in place): ${ms(median(starts))}; start-up and first frame: ${ms(median(loads) - median(starts))}`);
-if (later.length) console.log(`later visits, from the worker's cache: ${ms(median(later))} median of ${kLoads} (${later.map((v) => v.toFixed(0)).join(', ')} ms); goal <= 800 ms`);
+const visits = (values) => `${ms(median(values))} median of ${kLoads} (${values.map((v) => v.toFixed(0)).join(', ')} ms)`;
+if (later.tab.length) {
+  console.log(`later visits, from the worker's cache: in a new tab ${visits(later.tab)}; goal <= 800 ms`);
+  console.log(`  from another page in the same tab ${visits(later.page)}; a reload of the running game ${visits(later.reload)}`);
+}
 console.log(`download: ${total} bytes (${(total / 1e6).toFixed(2)} MB): ${files.map((f, i) => `${f} ${sizes[i]}`).join(', ')}; goal <= 3.5 MB`);
 console.log(`installable and offline: ${appTotal} bytes (${(appTotal / 1024).toFixed(1)} KB): ${appFiles.map((f, i) => `${f} ${appSizes[i]}`).join(', ')}; goal <= 60 KB`);
 console.log(`frames per second at the start camera: ${natural.fps.toFixed(1)} (a frame every ${ms(natural.intervalMs)})`);

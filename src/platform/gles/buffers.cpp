@@ -22,7 +22,7 @@ uintptr_t createBuffer(GLenum target, GLsizeiptr bytes, const void* data, GLenum
   glGenBuffers(1, &buffer->name);
   glBindBuffer(target, buffer->name);
   glBufferData(target, bytes, data, usage);
-  checkErrors();
+  checkCreation();
   return reinterpret_cast<uintptr_t>(buffer);
 }
 

@@ -28,6 +28,8 @@ void checkErrors() {
   if (error != GL_NO_ERROR) fatalGlError(error);
 }
 
+void endStartUp() { checkErrors(); }
+
 void endFrame() { checkErrors(); }
 
 }  // namespace platform::gles

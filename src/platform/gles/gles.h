@@ -7,6 +7,7 @@
 namespace platform::gles {
 
 void initDevice();
+void endStartUp();  // fatal when a graphics call of the start-up failed
 void endFrame();  // fatal when a graphics call of the frame failed
 
 // Provided by the window back-end: the size in pixels of what the context draws into now (the

@@ -19,7 +19,12 @@ BoundBuffers& boundBuffers();
 
 // Ends the program with "Error: %s" and the name of the error.
 [[noreturn]] void fatalGlError(GLenum error);
-// After a creation: any error left by its calls is fatal.
+// Any error left by the calls before is fatal.
 void checkErrors();
+// After a creation: checkErrors at once or, where the back-end says a check is costly, left to
+// the next one (the loop's start, the frame's end), which finds the same first error.
+inline void checkCreation() {
+  if constexpr (kCheckEachCreation) checkErrors();
+}
 
 }  // namespace platform::gles

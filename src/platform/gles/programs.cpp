@@ -195,7 +195,7 @@ uintptr_t createProgram(const Shader& shader) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
   if (!compiled) gles::fatalInfoLog(object, false);
-  gles::checkErrors();
+  gles::checkCreation();
   return object;
 }
 
@@ -215,7 +215,7 @@ uintptr_t compilePipeline(const Pipeline& pipeline) {
   gles::bindSamplers(gl->program, pipeline);
   gles::createConstantBuffers(*gl, pipeline);
   gles::buildInputs(*gl, pipeline);
-  gles::checkErrors();
+  gles::checkCreation();
   return reinterpret_cast<uintptr_t>(gl);
 }
 

@@ -22,7 +22,7 @@ void initDevice() {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBlendEquation(GL_FUNC_ADD);
   initSamplers();
-  checkErrors();
+  checkCreation();
 }
 
 }  // namespace gles

@@ -77,7 +77,7 @@ void initSamplers() {
     applySampling(gSamplers[unit], TextureSampling{});
     glBindSampler(unit, gSamplers[unit]);
   }
-  checkErrors();
+  checkCreation();
 }
 
 }  // namespace gles
@@ -99,7 +99,7 @@ uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipm
   else if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glBindTexture(GL_TEXTURE_2D, gBoundTextures[0]);  // unit 0 keeps what the game bound there
-  checkErrors();
+  checkCreation();
   return name;
 }
 
@@ -129,7 +129,7 @@ void setTexture(int unit, const Texture* texture) {
 void setTextureSampling(int unit, const TextureSampling& sampling) {
   if (unit >= kMaxUnits) return;
   applySampling(gSamplers[unit], sampling);
-  checkErrors();
+  checkCreation();
 }
 
 }  // namespace device

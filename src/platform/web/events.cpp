@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/common/frame_callback.h"
+#include "platform/gles/gles.h"
 #include "platform/web/web.h"
 #include "platform/window.h"
 
@@ -183,6 +184,7 @@ void lockMouse() { gWantLock = true; }
 void processMessages() {}
 
 void runLoop(const bool& running) {
+  gles::endStartUp();  // before any frame: the start-up's creations were not checked one by one
   gRunning = &running;
   web::tellPage("running");
   emscripten_set_main_loop_arg(step, nullptr, 0, EM_FALSE);

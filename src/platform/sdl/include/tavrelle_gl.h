@@ -1,3 +1,7 @@
 #pragma once
 // The OpenGL ES 3.0 functions of the desktop build, loaded by libepoxy.
 #include <epoxy/gl.h>
+
+namespace platform::gles {
+inline constexpr bool kCheckEachCreation = true;  // an error ends the game where it happened
+}  // namespace platform::gles
