@@ -1,5 +1,6 @@
 #include "formats/obj_reader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -79,25 +80,50 @@ Keyword keywordOf(Tokens& tokens) {
 
 bool isDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
+// A decimal whose digits fit a double exactly, scaled by a power of ten a double holds exactly,
+// is one correctly rounded multiplication or division: the very double strtod gives, found
+// without strtod's general algorithm (Clinger's fast path). Every number of our meshes is one.
+constexpr uint64_t kExactMantissaLimit = uint64_t{1} << 53;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowerLimit = 22;
+
 // Optional sign, digits, optional fraction, optional exponent; stops where the number cannot
 // go on. No "inf", "nan" or hexadecimal forms; nothing numeric gives 0.
 float readFloat(Bytes token) {
   size_t end = 0;
+  const bool negative = end < token.size() && token[end] == '-';
   if (end < token.size() && (token[end] == '+' || token[end] == '-')) ++end;
   size_t digits = 0;
-  while (end < token.size() && isDigit(token[end])) ++end, ++digits;
+  uint64_t mantissa = 0;
+  bool exact = true;  // the mantissa holds every digit
+  int scale = 0;      // the power of ten of the mantissa's last digit
+  const auto takeDigit = [&](uint8_t c) {
+    if (mantissa >= (kExactMantissaLimit - 9) / 10) exact = false;
+    else mantissa = mantissa * 10 + (c - '0');
+  };
+  while (end < token.size() && isDigit(token[end])) takeDigit(token[end++]), ++digits;
   if (end < token.size() && token[end] == '.') {
     ++end;
-    while (end < token.size() && isDigit(token[end])) ++end, ++digits;
+    while (end < token.size() && isDigit(token[end])) takeDigit(token[end++]), ++digits, --scale;
   }
   if (digits == 0) return 0.0f;
   if (end < token.size() && (token[end] == 'e' || token[end] == 'E')) {
     size_t exponent = end + 1;
+    const bool below = exponent < token.size() && token[exponent] == '-';
     if (exponent < token.size() && (token[exponent] == '+' || token[exponent] == '-')) ++exponent;
     if (exponent < token.size() && isDigit(token[exponent])) {
-      end = exponent;
-      while (end < token.size() && isDigit(token[end])) ++end;
+      int value = 0;  // saturates far past any exact power
+      for (end = exponent; end < token.size() && isDigit(token[end]); ++end)
+        value = std::min(value * 10 + (token[end] - '0'), 100000);
+      scale += below ? -value : value;
     }
+  }
+  if (exact && scale >= -kExactPowerLimit && scale <= kExactPowerLimit) {
+    const double magnitude = scale >= 0 ? static_cast<double>(mantissa) * kExactPowersOfTen[scale]
+                                        : static_cast<double>(mantissa) / kExactPowersOfTen[-scale];
+    return static_cast<float>(negative ? -magnitude : magnitude);
   }
   // strtod needs a terminated copy; the text holds only the number, so it reads all of it.
   char small[64];

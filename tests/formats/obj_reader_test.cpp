@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -27,6 +29,12 @@ std::vector<float> vertex(const MeshData& mesh, int i) {
 }
 
 std::vector<int> triangles(const MeshData& mesh) { return mesh.indices; }
+
+uint32_t bitsOf(float value) {  // tells -0 from 0
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // The arrays always match the counts: what the counting pass sized, the parse pass filled.
 void expectConsistent(const MeshData& mesh) {
@@ -142,6 +150,31 @@ TEST(ObjReader, NumberConversion) {
     ASSERT_EQ(mesh.vertexCount, 1);
     EXPECT_EQ(mesh.vertices[0], c.value);
   }
+  // Every number reads as strtod reads it, bit for bit, however it is read: mantissas a double
+  // holds exactly and longer ones, powers of ten a double holds exactly and beyond, the
+  // float's halfway points and limits, the sign of zero.
+  std::vector<std::string> tokens = {
+      "-0", "0e5", "-0.0e-30", "16777217", "16777219", "-1677721.7e1", "16777216.5", "16777218.99999999", "0.1", "0.30000000000000004",
+      "9007199254740991", "9007199254740993", "900719925474099.1", "1e22", "1e23", "1e-22", "1e-23",
+      "123456789e-30", "3.4028235e38", "3.4028236e38", "1.17549435e-38", "1.4e-45", "7e-46",
+      "4503599627370497.5", "0.000000000000000000000000000001", "00000000000000000000000012.5e+000"};
+  std::mt19937 random(20261217);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int i = 0; i < 20000; ++i) {
+    std::string token = pick(0, 1) ? "-" : "";
+    const int length = pick(1, 20), point = pick(0, length);
+    for (int d = 0; d < length; ++d) token += (d == point ? "." : "") + std::to_string(pick(0, 9));
+    if (pick(0, 1)) token += "e" + std::to_string(pick(-40, 40));
+    tokens.push_back(token);
+  }
+  for (const std::string& token : tokens) {
+    SCOPED_TRACE(token);
+    const MeshData mesh = parse("v " + token + " 0 0\n");
+    ASSERT_EQ(mesh.vertexCount, 1);
+    const float expected = static_cast<float>(std::strtod(token.c_str(), nullptr));
+    EXPECT_EQ(bitsOf(mesh.vertices[0]), bitsOf(expected));
+  }
+
   // A number far longer than any buffer is still read whole.
   const MeshData longNumber = parse("v 1." + std::string(500, '0') + "1 0 0\n");
   EXPECT_EQ(longNumber.vertices[0], 1.0f);
