@@ -55,6 +55,9 @@ void createWindow(const WindowSettings& settings) {
   attributes.premultipliedAlpha = EM_FALSE;
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  // The game draws with WebGL 2 itself and no extension. Turning on every one the browser offers
+  // (the default) asks the GPU process once for each: 80 ms of a visit with software WebGL.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) fatalError("Error: %s", "This browser has no WebGL 2");
   if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
