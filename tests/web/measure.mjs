@@ -3,9 +3,10 @@
 //  - navigation to the first frame shown (the page notes performance.now() at its first
 //    present): the median of a few first visits (each in a fresh browser context, without the
 //    browser's cache or a service worker), and of a few later visits, which the page's service
-//    worker serves from its cache: in a new tab once the page's tab is closed (a player coming
-//    back), from another page in the same tab, and a reload of the running game (which first
-//    waits for the browser to take down the running one);
+//    worker serves from its cache: alone in a new window that no DevTools client watches while
+//    it loads (a player coming back, or opening the installed app); and, watched by the driver as the first visits are, in a new tab,
+//    from another page in the same tab, and a reload of the running game (which first waits for
+//    the browser to take down the running one);
 //  - download: the page's files, and those that make it an installable app that plays offline
 //    (manifest, worker, icons);
 //  - frames per second at the start camera, and where a frame goes: inside the frame callback
@@ -75,6 +76,41 @@ async function frameFigures(page) {
   }, kSeconds);
 }
 
+// A later visit as a player makes it: the page alone in a window the browser opens, which no
+// DevTools client watches while it loads. A watched page sends the driver every log line and
+// answers its polls, on the same two cores as the visit, and in headless Chromium every other
+// window's tab costs the visit too (150 to 250 ms here, even on about:blank). The page's own
+// figures are read afterwards. Commands go to the browser itself (`cdp`, the connection's root):
+// a session on the browser's target may end when its last window closes.
+async function unwatchedVisit(cdp, url) {
+  await sleep(300);
+  const { targetId } = await cdp.send('Target.createTarget', { url });
+  await sleep(3000);  // well past a later visit's first frame here: looking sooner would watch it
+  const { sessionId } = await cdp.send('Target.attachToTarget', { targetId, flatten: true });
+  const { result } = await cdp.session(sessionId).send('Runtime.evaluate',
+    { expression: 'window.tavrelle && window.tavrelle.firstFrameMs', returnByValue: true });
+  await cdp.send('Target.closeTarget', { targetId });
+  if (typeof result.value !== 'number') throw new Error('an unwatched visit had no first frame after 3 s');
+  return result.value;
+}
+
+// The browser's window sized so that a page it opens shows at kViewport, as the driver's
+// emulated pages do (their window is the headless default); later windows take its size.
+async function fitWindow(cdp) {
+  const { targetId } = await cdp.send('Target.createTarget', { url: 'about:blank' });
+  const { sessionId } = await cdp.send('Target.attachToTarget', { targetId, flatten: true });
+  const inner = async () => (await cdp.session(sessionId).send('Runtime.evaluate',
+    { expression: '[innerWidth, innerHeight]', returnByValue: true })).result.value;
+  const [width, height] = await inner();
+  const { windowId, bounds } = await cdp.send('Browser.getWindowForTarget', { targetId });
+  await cdp.send('Browser.setWindowBounds', { windowId, bounds: {
+    width: bounds.width + kViewport.width - width, height: bounds.height + kViewport.height - height } });
+  const fitted = await inner();
+  await cdp.send('Target.closeTarget', { targetId });
+  if (fitted[0] !== kViewport.width || fitted[1] !== kViewport.height)
+    throw new Error(`a new window shows ${fitted.join(' x ')}, not ${kViewport.width} x ${kViewport.height}`);
+}
+
 // A page in a browser context of its own: no cache, no worker of an earlier visit.
 async function freshPage(browser) {
   const context = await browser.createBrowserContext();
@@ -85,7 +121,7 @@ async function freshPage(browser) {
 }
 
 const loads = [], starts = [], arrivals = [];
-const later = { tab: [], page: [], reload: [] };
+const later = { tab: [], page: [], reload: [], unwatched: [] };
 let natural, empty;
 await withPage(root, async ({ page: first, url }) => {
   let page = first;
@@ -112,8 +148,13 @@ await withPage(root, async ({ page: first, url }) => {
       await sleep(1500);
       return state.firstFrameMs;
     };
+    const session = await browser.target().createCDPSession();
+    const cdp = session.connection();
+    await session.detach();
+    await fitWindow(cdp);
     for (let i = 0; i < kLoads; ++i) {
       await page.close();
+      later.unwatched.push(await unwatchedVisit(cdp, url));
       page = await browser.newPage();
       await page.setViewport(kViewport);
       later.tab.push(await visit(page));
@@ -143,8 +184,8 @@ console.log(`navigation to first frame: ${ms(median(loads))} median of ${kLoads}
 console.log(`  the page's files all received: ${ms(median(arrivals))}; the game's start-up begins (wasm compiled, files in place): ${ms(median(starts))}; start-up and first frame: ${ms(median(loads) - median(starts))}`);
 const visits = (values) => `${ms(median(values))} median of ${kLoads} (${values.map((v) => v.toFixed(0)).join(', ')} ms)`;
 if (later.tab.length) {
-  console.log(`later visits, from the worker's cache: in a new tab ${visits(later.tab)}; goal <= 800 ms`);
-  console.log(`  from another page in the same tab ${visits(later.page)}; a reload of the running game ${visits(later.reload)}`);
+  console.log(`later visits, from the worker's cache: alone in a window nothing watches ${visits(later.unwatched)}; goal <= 800 ms`);
+  console.log(`  watched by the driver: in a new tab ${visits(later.tab)}; from another page in the same tab ${visits(later.page)}; a reload of the running game ${visits(later.reload)}`);
 }
 console.log(`download: ${total} bytes (${(total / 1e6).toFixed(2)} MB): ${files.map((f, i) => `${f} ${sizes[i]}`).join(', ')}; goal <= 3.5 MB`);
 console.log(`installable and offline: ${appTotal} bytes (${(appTotal / 1024).toFixed(1)} KB): ${appFiles.map((f, i) => `${f} ${appSizes[i]}`).join(', ')}; goal <= 60 KB`);
