@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ constexpr uint64_t kExactMantissaLimit = uint64_t{1} << 53;
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kExactPowerLimit = 22;
+constexpr int kExactPowerLimit = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
 
 // Optional sign, digits, optional fraction, optional exponent; stops where the number cannot
 // go on. No "inf", "nan" or hexadecimal forms; nothing numeric gives 0.

@@ -154,17 +154,20 @@ TEST(ObjReader, NumberConversion) {
   // holds exactly and longer ones, powers of ten a double holds exactly and beyond, the
   // float's halfway points and limits, the sign of zero.
   std::vector<std::string> tokens = {
-      "-0", "0e5", "-0.0e-30", "16777217", "16777219", "-1677721.7e1", "16777216.5", "16777218.99999999", "0.1", "0.30000000000000004",
-      "9007199254740991", "9007199254740993", "900719925474099.1", "1e22", "1e23", "1e-22", "1e-23",
-      "123456789e-30", "3.4028235e38", "3.4028236e38", "1.17549435e-38", "1.4e-45", "7e-46",
-      "4503599627370497.5", "0.000000000000000000000000000001", "00000000000000000000000012.5e+000"};
+      "-0", "0e5", "-0.0e-30", "16777217", "16777219", "-1677721.7e1", "16777216.5", "16777218.99999999",
+      "0.1", "0.30000000000000004", "9007199254740991", "9007199254740993", "900719925474099.1", "1e22",
+      "1e23", "1e-22", "1e-23", "123456789e-30", "3.4028235e38", "3.4028236e38", "1.17549435e-38", "1.4e-45",
+      "7e-46", "4503599627370497.5", "0.000000000000000000000000000001", "00000000000000000000000012.5e+000"};
   std::mt19937 random(20261217);
   const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   for (int i = 0; i < 20000; ++i) {
     std::string token = pick(0, 1) ? "-" : "";
     const int length = pick(1, 20), point = pick(0, length);
-    for (int d = 0; d < length; ++d) token += (d == point ? "." : "") + std::to_string(pick(0, 9));
-    if (pick(0, 1)) token += "e" + std::to_string(pick(-40, 40));
+    for (int d = 0; d < length; ++d) {
+      if (d == point) token += '.';
+      token += static_cast<char>('0' + pick(0, 9));
+    }
+    if (pick(0, 1)) token.append("e").append(std::to_string(pick(-40, 40)));
     tokens.push_back(token);
   }
   for (const std::string& token : tokens) {

@@ -4,9 +4,9 @@
 //    present): the median of a few first visits (each in a fresh browser context, without the
 //    browser's cache or a service worker), and of a few later visits, which the page's service
 //    worker serves from its cache: alone in a new window that no DevTools client watches while
-//    it loads (a player coming back, or opening the installed app); and, watched by the driver as the first visits are, in a new tab,
-//    from another page in the same tab, and a reload of the running game (which first waits for
-//    the browser to take down the running one);
+//    it loads (a player coming back, or opening the installed app); and, watched by the driver
+//    as the first visits are, in a new tab, from another page in the same tab, and a reload of
+//    the running game (which first waits for the browser to take down the running one);
 //  - download: the page's files, and those that make it an installable app that plays offline
 //    (manifest, worker, icons);
 //  - frames per second at the start camera, and where a frame goes: inside the frame callback
@@ -76,6 +76,11 @@ async function frameFigures(page) {
   }, kSeconds);
 }
 
+// The value of `expression` in the page of the session `sessionId`.
+async function valueIn(cdp, sessionId, expression) {
+  return (await cdp.session(sessionId).send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+}
+
 // A later visit as a player makes it: the page alone in a window the browser opens, which no
 // DevTools client watches while it loads. A watched page sends the driver every log line and
 // answers its polls, on the same two cores as the visit, and in headless Chromium every other
@@ -87,11 +92,10 @@ async function unwatchedVisit(cdp, url) {
   const { targetId } = await cdp.send('Target.createTarget', { url });
   await sleep(3000);  // well past a later visit's first frame here: looking sooner would watch it
   const { sessionId } = await cdp.send('Target.attachToTarget', { targetId, flatten: true });
-  const { result } = await cdp.session(sessionId).send('Runtime.evaluate',
-    { expression: 'window.tavrelle && window.tavrelle.firstFrameMs', returnByValue: true });
+  const firstFrameMs = await valueIn(cdp, sessionId, 'window.tavrelle && window.tavrelle.firstFrameMs');
   await cdp.send('Target.closeTarget', { targetId });
-  if (typeof result.value !== 'number') throw new Error('an unwatched visit had no first frame after 3 s');
-  return result.value;
+  if (typeof firstFrameMs !== 'number') throw new Error('an unwatched visit had no first frame after 3 s');
+  return firstFrameMs;
 }
 
 // The browser's window sized so that a page it opens shows at kViewport, as the driver's
@@ -99,8 +103,7 @@ async function unwatchedVisit(cdp, url) {
 async function fitWindow(cdp) {
   const { targetId } = await cdp.send('Target.createTarget', { url: 'about:blank' });
   const { sessionId } = await cdp.send('Target.attachToTarget', { targetId, flatten: true });
-  const inner = async () => (await cdp.session(sessionId).send('Runtime.evaluate',
-    { expression: '[innerWidth, innerHeight]', returnByValue: true })).result.value;
+  const inner = () => valueIn(cdp, sessionId, '[innerWidth, innerHeight]');
   const [width, height] = await inner();
   const { windowId, bounds } = await cdp.send('Browser.getWindowForTarget', { targetId });
   await cdp.send('Browser.setWindowBounds', { windowId, bounds: {
