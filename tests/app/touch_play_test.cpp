@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "scene/world_object.h"
 #include "support/device_play.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(TouchPlayTest, CancelAndALostFocusLetGoOfEverythingTheFingersHeld) {
     EXPECT_NEAR(length(moving), 0.5f, 1e-3f) << how << ": stick and drag at once";
     EXPECT_NEAR(game->horizontalAngle - yaw, 100 * kPi / 1024, 1e-4f) << how;
     if (focusLost) {
-      onFocusLost(*game);
+      ::focusLost(*game);
     } else {
       for (int id : {1, 2, 3}) touch(TouchPhase::Cancel, id, 0, 0);
     }

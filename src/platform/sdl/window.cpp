@@ -117,7 +117,8 @@ void createWindow(const WindowSettings& settings) {
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
   gles::initDevice();
   installScreenshots();
-  startPresentPacing(refreshRate(display), settings.measuring.unpaced);
+  startPresentPacing(settings.measuring.frameRate > 0 ? settings.measuring.frameRate : refreshRate(display),
+                     settings.measuring.unpaced, settings.measuring.frameRate > 0);
   measure::startFrameMeasuring(settings.measuring);
 }
 
