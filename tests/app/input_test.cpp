@@ -96,6 +96,23 @@ TEST_F(InputTest, MouseLookTurnsOnlyForEventsWithinAThirtiethOfASecond) {
   EXPECT_EQ(game->horizontalAngle, h2);
 }
 
+// The look measures the time between the movements themselves: a burst that one slow frame reads
+// together turns as far as the same movements read one by one (it used to turn by nothing below
+// 30 frames a second, the first movement seeing the whole frame and the others none).
+TEST_F(InputTest, MovementsReadTogetherTurnByTheirOwnTimes) {
+  const double now = static_cast<double>(platform::headless::currentCounter()) / platform::headless::kCounterFrequency;
+  float expected = game->horizontalAngle;
+  for (int i = 0; i < 20; ++i) {
+    platform::headless::push(platform::mouseMoveOf(40, 0, now + 0.012 * i));
+    if (i > 0) expected = static_cast<float>(static_cast<double>(40 * look::kMousePerPixel) * 0.012 * look::kMouseRate + expected);
+  }
+  const float start = game->horizontalAngle;
+  platform::processMessages();
+  frame(0.25);  // a slow frame reads all twenty
+  EXPECT_NEAR(game->horizontalAngle, expected, 1e-5f);
+  EXPECT_GT(game->horizontalAngle - start, 0.6f) << "19 intervals of 12 ms at 40 pixels";
+}
+
 TEST_F(InputTest, PitchStopsAtTheLimitAndComesBackAtOnce) {
   moveAfter(0.5, 0, 0);
   for (int i = 0; i < 200; ++i) moveAfter(0.03, 0, -100);

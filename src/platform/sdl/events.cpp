@@ -49,7 +49,7 @@ void dispatch(const SDL_Event& event) {
     case SDL_KEYUP: report(gCallbacks, releaseOf(Source::Key, sdl::keyCode(event.key.keysym.sym), time)); break;
     case SDL_MOUSEMOTION:
       if (event.motion.xrel || event.motion.yrel)
-        report(gCallbacks, mouseMoveOf(event.motion.xrel, event.motion.yrel, time));
+        report(gCallbacks, mouseMoveOf(event.motion.xrel, event.motion.yrel, sdl::eventTime(sdl::motionTicks(event.motion))));
       break;
     case SDL_MOUSEBUTTONDOWN:
       report(gCallbacks, pressOf(Source::MouseButton, sdl::buttonIndex(event.button.button), time));
@@ -68,7 +68,7 @@ void setInputCallbacks(const InputCallbacks& callbacks) {
 }
 
 namespace sdl {
-double eventTime(Uint32 timestamp) { return timestamp / 1000.0 + gTicksToCounter; }
+double eventTime(double ticks) { return ticks / 1000.0 + gTicksToCounter; }
 }  // namespace sdl
 
 void lockMouse() {

@@ -18,8 +18,13 @@ void startPresentPacing(int refreshRate, bool unpaced, bool selfPaced);
 // F12 saves the presented frame from now on (the device must exist).
 void installScreenshots();
 
-// An SDL event's timestamp on the counter's line, in seconds (platform/input_event.h).
-double eventTime(Uint32 timestamp);
+// An SDL event's timestamp (milliseconds on SDL_GetTicks()'s line) on the counter's line, in
+// seconds (platform/input_event.h).
+double eventTime(double ticks);
+// When a mouse movement was made, in SDL's ticks (mouse_times.cpp), from the window system's own
+// times once startMouseTimes ran after the window was made; else SDL's stamp.
+void startMouseTimes();
+double motionTicks(const SDL_MouseMotionEvent& motion);
 
 // The framework's key code of an SDL key; mouse buttons and wheel turns likewise.
 int keyCode(SDL_Keycode key);

@@ -112,6 +112,7 @@ void createWindow(const WindowSettings& settings) {
   gWindow = SDL_CreateWindow(settings.title, x, y, settings.width, settings.height, windowFlags(settings));
   if (!gWindow) fatalSdlError();
   moveFrameTo(x, y, settings);
+  startMouseTimes();
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
