@@ -55,9 +55,9 @@ EM_JS(void, listenToFingers, (), {
   var holds = function(action) {
     return pressed.some(function(p) { return p[1] === action; });
   };
-  var buttons = stage.querySelectorAll("button[data-action]");
+  var buttons = stage.querySelectorAll("button[data-row]");
   Array.prototype.forEach.call(buttons, function(button) {
-    var action = Number(button.getAttribute("data-row"));
+    var action = Number(button.getAttribute("data-row"));  // the binding row it sends
     button.addEventListener("pointerdown", function(e) {
       e.preventDefault();
       try { button.setPointerCapture(e.pointerId); } catch (error) {}
