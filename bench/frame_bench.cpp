@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "app/actions.h"
 #include "bench_game.h"
 #include "platform/gamepad.h"
 #include "platform/log.h"
@@ -102,8 +103,8 @@ void BM_FrameWithTouches(benchmark::State& state) { runFrames(state, playFingers
 BENCHMARK(BM_FrameWithTouches)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The action layer's own share of a frame, too small to see beside a whole frame's noise: the
-// gestures read, the look applied, the move summed over keys, pads and the touch stick (a zero
-// time step, so the camera stays). Argument 0: no device; 1: a pad and two fingers playing.
+// record taken (empty), the gestures read, the look applied, the move summed over keys, pads and
+// the touch stick (a zero time step, so the camera stays). Argument 0: no device; 1: a pad and two fingers playing.
 void BM_ActionLayer(benchmark::State& state) {
   std::unique_ptr<Game> game = startBenchGame({});
   if (state.range(0)) {
@@ -111,9 +112,11 @@ void BM_ActionLayer(benchmark::State& state) {
     playFingers(0);
     playFingers(1);
   }
+  actOnInput(*game);
   Vec3 side;
   updateCameraVectors(*game, side);
   for (auto _ : state) {
+    actOnInput(*game);
     readTouches(*game);
     turnCamera(*game, 0.0);
     moveCamera(*game, 0.0f, side);

@@ -1,8 +1,5 @@
-// The action layer: what a press does, and the analog actions from the sticks' tilt.
+// The action layer: what a press does, the held rows, and the look's turn in the frame.
 #include "app/actions.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include "app/game.h"
 #include "app/pizzas.h"
@@ -27,50 +24,7 @@ void toggleEveryObject(Game& game) {
 
 constexpr uint64_t bit(int row) { return uint64_t{1} << row; }
 
-// A stick's tilt beyond a radial dead zone, from 0 at its edge to 1 at full tilt, and its
-// direction; 0 within the zone (and for axes that are not numbers).
-struct Tilt {
-  float amount = 0, x = 0, y = 0;
-};
-Tilt tiltBeyond(float deadZone, float x, float y) {
-  x = std::clamp(x, -1.0f, 1.0f), y = std::clamp(y, -1.0f, 1.0f);
-  const float radius = std::sqrt(x * x + y * y);
-  if (!(radius > deadZone)) return {};
-  return {std::min(1.0f, (radius - deadZone) / (1.0f - deadZone)), x / radius, y / radius};
-}
-
 }  // namespace
-
-MoveAmount moveTilt(MoveAmount tilt) {
-  const Tilt beyond = tiltBeyond(stick::kMoveDeadZone, tilt.x, tilt.z);
-  if (beyond.amount == 0) return {};
-  return {beyond.x * beyond.amount, beyond.y * beyond.amount};
-}
-
-LookRates stickLook(float x, float y) {
-  const Tilt tilt = tiltBeyond(stick::kLookDeadZone, x, y);
-  if (tilt.amount == 0) return {};
-  const float response = tilt.amount * tilt.amount;
-  return {tilt.x * response * stick::kLookYawRate, -tilt.y * response * stick::kLookPitchRate};
-}
-
-MoveAmount moveAction(const AnalogInput& analog) {
-  MoveAmount sum = analog.touchMove;
-  for (const PadState& pad : analog.pads) {
-    const MoveAmount move = stickMove(pad.axes[platform::gamepad::LeftX], pad.axes[platform::gamepad::LeftY]);
-    sum.x += move.x, sum.z += move.z;
-  }
-  return sum;
-}
-
-LookRates lookAction(const AnalogInput& analog) {
-  LookRates sum;
-  for (const PadState& pad : analog.pads) {
-    const LookRates look = stickLook(pad.axes[platform::gamepad::RightX], pad.axes[platform::gamepad::RightY]);
-    sum.yaw += look.yaw, sum.pitch += look.pitch;
-  }
-  return sum;
-}
 
 void act(Game& game, Action action) {
   switch (action) {
@@ -114,7 +68,7 @@ void pressRow(Game& game, int row, uint64_t& held) {
 void releaseRow(int row, uint64_t& held) { held &= ~bit(row); }
 
 bool HeldKeys::holds(Action action) const {
-  uint64_t all = rows | pageRows;
+  uint64_t all = rows;
   for (uint64_t pad : padRows) all |= pad;
   return (all & bindingRowsOf(action)) != 0;
 }
@@ -127,5 +81,5 @@ void turnCamera(Game& game, double dt) {
   drag = {};
   if (yaw == 0 && pitch == 0) return;
   game.horizontalAngle += yaw;
-  game.verticalAngle = std::clamp(game.verticalAngle + pitch, -kPitchLimit, kPitchLimit);
+  game.verticalAngle = look::clampedPitch(game.verticalAngle + pitch);
 }

@@ -16,10 +16,9 @@ constexpr Input padButton(int button) { return {InputKind::PadButton, button}; }
 constexpr Input padTrigger(int axis) { return {InputKind::PadTrigger, axis}; }
 constexpr Input padStick(int xAxis) { return {InputKind::PadStick, xAxis}; }
 constexpr Input touching(int gesture) { return {InputKind::TouchGesture, gesture}; }
-// The page sends its button's action by number.
-constexpr Binding pageButton(Action action, const char* label, const char* text) {
-  return {.input = {InputKind::PageButton, static_cast<int>(action)}, .action = action, .label = label,
-          .buttonText = text};
+// The page's buttons, numbered in their order; the page sends a button's row.
+constexpr Binding pageButton(int place, Action action, const char* label, const char* text) {
+  return {.input = {InputKind::PageButton, place}, .action = action, .label = label, .buttonText = text};
 }
 
 constexpr Binding kBindings[] = {
@@ -66,13 +65,13 @@ constexpr Binding kBindings[] = {
     {touching(gesture::Drag), Action::Look, "Drag", "look around"},
     {touching(gesture::Tap), Action::PlaceOrTakePizza, "Tap", "place or take a pizza"},
     {touching(gesture::Hold), Action::OpenOrCloseDoor, "Hold", "open or close a door"},
-    pageButton(Action::MoveUp, "Move up", "Up"),
-    pageButton(Action::MoveDown, "Move down", "Down"),
-    pageButton(Action::OpenOrCloseEveryDoor, "Open or close every door", "Every door"),
-    pageButton(Action::TakeEveryPizza, "Remove all pizzas", "Remove all"),
-    pageButton(Action::PauseAnts, "Pause the ants", "Pause"),
-    pageButton(Action::ToggleHelp, "Show the controls", "Controls"),  // not "Help": the page has its own Help link
-    pageButton(Action::CycleScentView, "Scent view", "Scent"),
+    pageButton(0, Action::MoveUp, "Move up", "Up"),
+    pageButton(1, Action::MoveDown, "Move down", "Down"),
+    pageButton(2, Action::OpenOrCloseEveryDoor, "Open or close every door", "Every door"),
+    pageButton(3, Action::TakeEveryPizza, "Remove all pizzas", "Remove all"),
+    pageButton(4, Action::PauseAnts, "Pause the ants", "Pause"),
+    pageButton(5, Action::ToggleHelp, "Show the controls", "Controls"),  // not "Help": the page has its own Help link
+    pageButton(6, Action::CycleScentView, "Scent view", "Scent"),
 };
 constexpr int kRows = static_cast<int>(std::size(kBindings));
 static_assert(kRows <= kMaxBindings);
@@ -92,6 +91,11 @@ int bindingRow(Input input) {
   for (int row = 0; row < kRows; ++row)
     if (kBindings[row].input == input) return row;
   return -1;
+}
+
+int bindingRow(platform::Source source, int code) {
+  if (source != platform::Source::PageButton) return bindingRow({inputKindOf(source), code});
+  return code >= 0 && code < kRows && kBindings[code].input.kind == InputKind::PageButton ? code : -1;
 }
 
 uint64_t bindingRowsOf(Action action) { return kRowsOf[static_cast<int>(action)]; }

@@ -2,7 +2,10 @@
 // The bindings: which input does what, said once. The input handling, the controls help, the web
 // page's list of keys and its on-screen buttons all read this table.
 #include <cstdint>
+#include <iterator>
 #include <span>
+
+#include "platform/input_event.h"
 
 // What the player can ask of the game, whatever the device.
 enum class Action {
@@ -36,20 +39,23 @@ constexpr bool isHeld(Action action) { return action <= Action::MoveDown; }
 
 // Keys and buttons by their platform codes: keys platform/keys.h; mouse buttons 0 left, 1 right,
 // 2 middle; pad buttons, triggers (their axis) and sticks (their x axis) platform/gamepad.h; a page
-// button the number of its action; a touch gesture below.
+// button its place among the page's buttons (the page itself sends its row); a touch gesture below.
+// The first four are the platform's sources of presses (platform::Source), in its order.
 enum class InputKind {
   Key,
   MouseButton,
+  PadButton,
+  PageButton,
   MouseMotion,
   MouseWheel,
-  PadButton,
   PadTrigger,
   PadStick,
-  PageButton,
   TouchGesture,
 };
+constexpr InputKind inputKindOf(platform::Source source) { return static_cast<InputKind>(source); }
+static_assert(inputKindOf(platform::Source::PageButton) == InputKind::PageButton);
 
-// What a finger does, as the touch gestures tell it (app/touch_input.h).
+// What a finger does, as the touch gestures tell it (app/touch_gestures.h).
 namespace gesture {
 enum : int { Stick, Drag, Tap, Hold };
 }  // namespace gesture
@@ -65,20 +71,12 @@ struct Input {
 enum class Device { KeyboardMouse, Gamepad, Touch };
 constexpr int kDeviceCount = 3;
 
-constexpr Device deviceOf(InputKind kind) {
-  switch (kind) {
-    case InputKind::PadButton:
-    case InputKind::PadTrigger:
-    case InputKind::PadStick: return Device::Gamepad;
-    case InputKind::PageButton:
-    case InputKind::TouchGesture: return Device::Touch;
-    case InputKind::Key:
-    case InputKind::MouseButton:
-    case InputKind::MouseMotion:
-    case InputKind::MouseWheel: break;
-  }
-  return Device::KeyboardMouse;
-}
+// By InputKind.
+constexpr Device kDeviceOf[] = {Device::KeyboardMouse, Device::KeyboardMouse, Device::Gamepad,
+                                Device::Touch,         Device::KeyboardMouse, Device::KeyboardMouse,
+                                Device::Gamepad,       Device::Gamepad,       Device::Touch};
+static_assert(std::size(kDeviceOf) == static_cast<size_t>(InputKind::TouchGesture) + 1);
+constexpr Device deviceOf(InputKind kind) { return kDeviceOf[static_cast<int>(kind)]; }
 
 // What the platform the game runs on offers; a binding that needs more does not exist there.
 struct PlatformOffers {
@@ -114,6 +112,8 @@ constexpr bool exists(const Binding& binding, PlatformOffers offers) {
 
 // The row of an input, or -1 when nothing is bound to it.
 int bindingRow(Input input);
+// The row a press or a release of a platform source names: the page's buttons send their row.
+int bindingRow(platform::Source source, int code);
 
 // The rows of an action, one bit each.
 uint64_t bindingRowsOf(Action action);
@@ -140,9 +140,10 @@ void forEachHelpLine(PlatformOffers offers, Line line) {
 // The words the page's button of an action shows, or "" when it has none.
 const char* pageButtonText(Action action);
 
-// The page's on-screen buttons, in the table's order: `button(action, label)` for each.
+// The page's on-screen buttons, in the table's order: `button(row, binding)` for each.
 template <class Button>
 void forEachPageButton(Button button) {
-  for (const Binding& binding : bindingTable())
-    if (binding.input.kind == InputKind::PageButton) button(binding.action, binding.label);
+  const std::span<const Binding> table = bindingTable();
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].input.kind == InputKind::PageButton) button(row, table[row]);
 }

@@ -1,6 +1,7 @@
-// One frame, in its fixed order: clock, audio, clear, camera (turned by the sticks and drags,
+// One frame, in its fixed order: the input since the last frame, clock, audio, clear, camera (turned by the sticks and drags,
 // moved by keys and sticks), pick, kitchen, room, ants, the scent cloud, HUD, the scent map,
 // overlays, present. The game's own CPU time of each part is measured on the platform counter.
+#include "app/actions.h"
 #include "app/game.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -36,6 +37,10 @@ float milliseconds(uint64_t from, uint64_t to) {
 
 void updateAndDrawFrame(Game& game) {
   const uint64_t start = platform::counter();
+  // The input acts as the last frame left the game (its time, its view); a quit among it ends
+  // the game before anything more is drawn.
+  actOnInput(game);
+  if (!game.running) return;
   const double dt = advanceFrameClock(game);
   platform::audioUpdate();
   const uint64_t clearing = platform::counter();

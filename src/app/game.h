@@ -1,13 +1,15 @@
 #pragma once
 // The game's whole state, handed to every callback; nothing of the game lives in globals.
 #include <cstdint>
+#include <vector>
 
-#include "app/actions.h"
+#include "app/action_curves.h"
 #include "app/bindings.h"
 #include "app/overlays.h"
 #include "app/scent_view.h"
 #include "app/touch_gestures.h"
 #include "colony/colony.h"
+#include "platform/input_event.h"
 #include "platform/random.h"
 #include "render/math.h"
 #include "render/pipelines.h"
@@ -22,9 +24,8 @@ struct Font;
 // and the up arrow) are let go one by one. Each pad holds its own, so that removing one lets go of
 // its buttons only; a key and a button of one movement together move as one key.
 struct HeldKeys {
-  uint64_t rows = 0;  // keyboard and mouse
+  uint64_t rows = 0;  // the keyboard's, the mouse's and the page's buttons: a lost focus lets go of them
   uint64_t padRows[platform::gamepad::kMaxPads] = {};
-  uint64_t pageRows = 0;  // the page's on-screen buttons
   bool holds(Action action) const;
 };
 
@@ -45,6 +46,9 @@ struct Game {
   Mat4 viewMatrix;
   Mat4 cameraProjection;
 
+  // The input since the last frame, as the devices' callbacks recorded it, in the order it came;
+  // the frame acts on it at its start (actOnInput). Its capacity is kept.
+  std::vector<platform::InputEvent> input;
   HeldKeys keys;
   AnalogInput analog;  // sticks and touch: the move and look actions
   TouchGestures touches;
@@ -54,7 +58,7 @@ struct Game {
   // Clock and loop, in seconds
   double startTime = 0;
   double gameTime = 0;
-  double lastMouseMoveTime = 0;
+  double lastMouseMoveTime = 0;  // the time of the last mouse movement, on the frame clock
   bool running = false;
   bool paused = false;  // P: the colony stands still, the rest of the game goes on
 
@@ -73,8 +77,6 @@ struct Game {
   ScentView scentView;  // F2
 };
 
-constexpr float kPitchLimit = 1.5393804f;  // 0.49 pi
-
 // Start-up and frame
 void initGame(Game& game);
 void updateAndDrawFrame(Game& game);
@@ -82,7 +84,6 @@ double advanceFrameClock(Game& game);  // returns dt
 double secondsSinceStart(const Game& game);  // on the platform counter, as the frame clock reads it
 void updateCameraVectors(Game& game, Vec3& side);
 void moveCamera(Game& game, float dt, Vec3 side);
-void readTouches(Game& game);  // the gestures since the last frame into the actions
 Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up);
 Mat4 buildCameraProjection();
 void drawHud(Game& game);
@@ -92,16 +93,6 @@ void startClock(Game& game);
 void registerInputCallbacks(Game& game);
 void runMainLoop(Game& game);
 
-// Input callbacks
+// The devices' one callback: it records, and the frame acts (app/actions.h).
 PlatformOffers platformOffers();  // what the bindings may need, asked of the platform
-void onKeyDown(Game& game, int key);
-void onKeyUp(Game& game, int key);
-void onMouseMove(Game& game, int dx, int dy);
-void onMousePress(Game& game, int button);
-void onMouseWheel(Game& game, int notches);
-void onFocusLost(Game& game);
-void onGamepadAxis(Game& game, int pad, int axis, float value);
-void onGamepadButton(Game& game, int pad, int button, bool down);
-void onGamepadRemoved(Game& game, int pad);
-void onControlButton(Game& game, int action, bool down);
-void onTouch(Game& game, const platform::Touch& touch);
+void recordInput(Game& game, const platform::InputEvent& event);

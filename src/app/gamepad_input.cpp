@@ -1,8 +1,5 @@
-// The gamepads' callbacks and the page's buttons: each pad holds its own buttons and triggers,
-// the sticks are kept for the frame's move and look.
-#include <algorithm>
-#include <cmath>
-
+// The pads' sticks and triggers as the frame takes them from the record: the triggers press and
+// release their rows with hysteresis, the sticks are kept for the frame's move and look.
 #include "app/actions.h"
 #include "app/game.h"
 #include "platform/gamepad.h"
@@ -11,12 +8,8 @@ namespace {
 
 namespace pad = platform::gamepad;
 
-bool validPad(int index) { return index >= 0 && index < pad::kMaxPads; }
-
-bool isTrigger(int axis) { return axis == pad::LeftTrigger || axis == pad::RightTrigger; }
-
 // A stick moved past its dead zone or a trigger pressed is the pad played, not its drift.
-bool stickOutOfRest(const PadState& state) {
+bool stickOutOfRest(const PadAxes& state) {
   const MoveAmount move = stickMove(state.axes[pad::LeftX], state.axes[pad::LeftY]);
   const LookRates look = stickLook(state.axes[pad::RightX], state.axes[pad::RightY]);
   return move.x != 0 || move.z != 0 || look.yaw != 0 || look.pitch != 0;
@@ -24,17 +17,17 @@ bool stickOutOfRest(const PadState& state) {
 
 }  // namespace
 
-void onGamepadAxis(Game& game, int index, int axis, float value) {
-  if (!validPad(index) || axis < 0 || axis >= pad::kAxisCount) return;
-  if (std::isnan(value)) value = 0;
-  PadState& state = game.analog.pads[index];
-  state.axes[axis] = std::clamp(value, isTrigger(axis) ? 0.0f : -1.0f, 1.0f);
-  if (!isTrigger(axis)) {
+// The value is on the game's scale already: the back-ends hold it there.
+void actOnPadAxis(Game& game, int index, int axis, float value) {
+  if (!pad::validPad(index) || axis < 0 || axis >= pad::kAxisCount) return;
+  PadAxes& state = game.analog.pads[index];
+  state.axes[axis] = value;
+  if (!pad::isTrigger(axis)) {
     if (stickOutOfRest(state)) game.lastDevice = Device::Gamepad;
     return;
   }
   const bool was = state.triggerDown[axis];
-  const bool now = triggerHeld(was, state.axes[axis]);
+  const bool now = triggerHeld(was, value);
   if (now == was) return;
   state.triggerDown[axis] = now;
   const int row = bindingRow({InputKind::PadTrigger, axis});
@@ -47,30 +40,9 @@ void onGamepadAxis(Game& game, int index, int axis, float value) {
   }
 }
 
-void onGamepadButton(Game& game, int index, int button, bool down) {
-  if (!validPad(index)) return;
-  if (down) game.lastDevice = Device::Gamepad;
-  const int row = bindingRow({InputKind::PadButton, button});
-  if (row < 0) return;
-  if (down) pressRow(game, row, game.keys.padRows[index]);
-  else releaseRow(row, game.keys.padRows[index]);
-}
-
 // As a lost focus for the keys: whatever the pad held is let go, its sticks at rest.
-void onGamepadRemoved(Game& game, int index) {
-  if (!validPad(index)) return;
+void padRemoved(Game& game, int index) {
+  if (!pad::validPad(index)) return;
   game.keys.padRows[index] = 0;
-  game.analog.pads[index] = PadState{};
-}
-
-// A page button acts as a key: held actions while it is down, the others on its press.
-void onControlButton(Game& game, int action, bool down) {
-  const int row = bindingRow({InputKind::PageButton, action});
-  if (row < 0) return;
-  if (down) {
-    game.lastDevice = Device::Touch;
-    pressRow(game, row, game.keys.pageRows);
-  } else {
-    releaseRow(row, game.keys.pageRows);
-  }
+  game.analog.pads[index] = PadAxes{};
 }

@@ -20,5 +20,7 @@ inline platform::FrameMeasuring frameMeasuringFromEnvironment() {
   if (const char* limit = std::getenv("TAVRELLE_FRAME_LIMIT")) measuring.frameLimit = std::strtol(limit, nullptr, 10);
   measuring.frameCountFile = fileSwitch("TAVRELLE_FRAME_COUNT_FILE");
   measuring.frameTimesFile = fileSwitch("TAVRELLE_FRAME_TIMES_FILE");
+  if (const char* rate = std::getenv("TAVRELLE_FRAME_RATE"))
+    measuring.frameRate = static_cast<int>(std::strtol(rate, nullptr, 10));
   return measuring;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/action_curves.h"
+
 using namespace touch_gesture;
 using platform::TouchPhase;
 
@@ -132,8 +134,8 @@ TouchFrame TouchGestures::update(double now) {
     checkLongPress(finger, now);
     if (finger.stick) readStick(finger, frame);
   }
-  frame.yaw = static_cast<float>(turnX_ * kTurnPerUnit);
-  frame.pitch = static_cast<float>(-turnY_ * kTurnPerUnit);
+  frame.yaw = static_cast<float>(turnX_ * look::kDragPerUnit);
+  frame.pitch = static_cast<float>(-turnY_ * look::kDragPerUnit);
   frame.taps = taps_;
   frame.longPresses = longPresses_;
   turnX_ = turnY_ = 0;

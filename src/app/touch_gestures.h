@@ -15,8 +15,6 @@ inline constexpr double kStickRadiusPixels = 60;     // the thumb's full tilt, i
 inline constexpr double kStillPixels = 12;           // a tap or a press travels less than this
 inline constexpr double kTapSeconds = 0.25;          // a tap lifts sooner than this
 inline constexpr double kLongPressSeconds = 0.5;     // a press held still this long
-// A drag across the picture's width turns half a turn; vertically the same scale.
-inline constexpr double kTurnPerUnit = static_cast<double>(kPi) / platform::kLogicalFrame.width;
 // Sane bounds on what a back-end reports: beyond them a touch is taken as garbage.
 inline constexpr float kFarthestUnits = 1.0e6f;
 inline constexpr float kFewestPixelsPerUnit = 0.01f, kMostPixelsPerUnit = 100.0f;

@@ -11,6 +11,7 @@ struct Touch {
   float x = 0, y = 0;  // in the logical frame's units: the picture is 0..width x 0..height,
                        // the bars beside it lie outside (x < 0 in the left one)
   float pixelsPerUnit = 1;  // the screen's CSS pixels per frame unit, for distances a finger feels
+  bool operator==(const Touch&) const = default;
 };
 
 // The stick of the left thumb, in the logical frame's units (it may lie in a bar); `shown`
@@ -20,6 +21,7 @@ struct TouchStick {
   float centreX = 0, centreY = 0;
   float thumbX = 0, thumbY = 0;
   float radius = 0;
+  bool operator==(const TouchStick&) const = default;
 };
 void showTouchStick(const TouchStick& stick);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Window, message loop and input events.
-#include "platform/touch.h"
+#include "platform/input_event.h"
 
 namespace platform {
 
@@ -13,6 +13,8 @@ struct FrameMeasuring {
   const char* frameCountFile = nullptr;  // at exit: frames, seconds first to last present, seconds
                                          // from the process's start to the first present
   const char* frameTimesFile = nullptr;  // at exit: milliseconds between successive presents
+  int frameRate = 0;                     // > 0: presents paced at this rate, not the display's
+                                         // (a slow machine on purpose)
 };
 
 struct WindowSettings {
@@ -32,30 +34,20 @@ void setApplicationName(const char* name);
 void enumerateDisplays();
 void createWindow(const WindowSettings& settings);  // also creates the graphics device
 
-// Every callback gets the user pointer given with them. Buttons: 0 left, 1 right, 2 middle.
+// The game's input: every device's events through one callback, in the order they came
+// (platform/input_event.h). Nothing else of the game runs in it: the game records them and acts
+// in its frame.
 struct InputCallbacks {
   void* user = nullptr;
-  void (*keyDown)(void* user, int key) = nullptr;
-  void (*keyUp)(void* user, int key) = nullptr;
-  void (*mouseMove)(void* user, int window, int x, int y, int dx, int dy) = nullptr;
-  void (*mousePress)(void* user, int window, int button, int x, int y) = nullptr;
-  void (*mouseWheel)(void* user, int window, int notches) = nullptr;
-  void (*focusLost)(void* user) = nullptr;     // the window lost the keyboard focus
-  void (*windowClosed)(void* user) = nullptr;  // the window was destroyed: the loop must end
+  void (*event)(void* user, const InputEvent& event) = nullptr;
   // Whether the game acts on a key; a back-end leaves the others to their usual use (a page
   // keeps scrolling, reloading and its developer tools on them).
   bool (*handlesKey)(void* user, int key) = nullptr;
-  // Gamepads (platform/gamepad.h): an axis's new value, a button's change, a pad gone (what it
-  // held is let go). A back-end reports changes only, in the message step or once a frame.
-  void (*gamepadAxis)(void* user, int pad, int axis, float value) = nullptr;
-  void (*gamepadButton)(void* user, int pad, int button, bool down) = nullptr;
-  void (*gamepadRemoved)(void* user, int pad) = nullptr;
-  // A finger on the screen (platform/touch.h).
-  void (*touch)(void* user, const Touch& touch) = nullptr;
-  // An on-screen button of the page, by the number of the game's action the page was built
-  // with (app/bindings.h): down and up, as a key.
-  void (*controlButton)(void* user, int action, bool down) = nullptr;
 };
+// Sends an event to the game, if it listens.
+inline void report(const InputCallbacks& callbacks, const InputEvent& event) {
+  if (callbacks.event) callbacks.event(callbacks.user, event);
+}
 void setInputCallbacks(const InputCallbacks& callbacks);
 
 // Switches between the window of the settings and full screen on the window's display, at the

@@ -49,7 +49,7 @@ TEST(StickMove, RadialDeadZoneRescaledFromItsEdgeToFullTilt) {
 }
 
 TEST(StickLook, RadialDeadZoneThenSquaredResponseUpToTheRates) {
-  const float yaw = stick::kLookYawRate, pitch = stick::kLookPitchRate;
+  const float yaw = look::kStickYaw, pitch = look::kStickPitch;
   const CurveCase cases[] = {
       {"at rest", 0, 0, 0, 0},
       {"inside the zone", 0.1f, 0.1f, 0, 0},
@@ -110,6 +110,6 @@ TEST(AnalogInput, SumsEveryPadAndTheTouchStick) {
   EXPECT_NEAR(move.x, 0.5f + 0.25f + corner.x, 1e-5f);
   EXPECT_NEAR(move.z, -0.5f + corner.z, 1e-5f);
   const LookRates look = lookAction(analog);
-  EXPECT_FLOAT_EQ(look.yaw, stick::kLookYawRate);
-  EXPECT_FLOAT_EQ(look.pitch, stick::kLookPitchRate);
+  EXPECT_FLOAT_EQ(look.yaw, look::kStickYaw);
+  EXPECT_FLOAT_EQ(look.pitch, look::kStickPitch);
 }

@@ -20,6 +20,7 @@
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
 #include "support/read_file.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -82,14 +83,14 @@ constexpr int bit(Action a) {
 
 template <int Key, Action A>
 constexpr Case held(const char* name) {
-  return {name, [](Game& g) { onKeyDown(g, Key); }, [](Seen& s, const Game&) { s.held = bit(A); },
-          [](Game& g) { onKeyUp(g, Key); }};
+  return {name, [](Game& g) { keyDown(g, Key); }, [](Seen& s, const Game&) { s.held = bit(A); },
+          [](Game& g) { keyUp(g, Key); }};
 }
 
 // Keys of no binding: they reach the game and change nothing.
 template <int Key>
 constexpr Case unbound(const char* name) {
-  return {name, [](Game& g) { onKeyDown(g, Key); }, [](Seen&, const Game&) {}, [](Game& g) { onKeyUp(g, Key); }};
+  return {name, [](Game& g) { keyDown(g, Key); }, [](Seen&, const Game&) {}, [](Game& g) { keyUp(g, Key); }};
 }
 
 void nothing(Game&) {}
@@ -124,36 +125,36 @@ TEST_F(BindingsTest, EveryInputDoesWhatItDidAndNothingElse) {
       held<key::Right, Action::MoveRight>("Right"),
       held<key::Space, Action::MoveUp>("Space"),
       held<key::Control, Action::MoveDown>("Control"),
-      {"Escape", [](Game& g) { onKeyDown(g, key::Escape); }, [](Seen& s, const Game&) { s.running = false; },
+      {"Escape", [](Game& g) { keyDown(g, key::Escape); }, [](Seen& s, const Game&) { s.running = false; },
        [](Game& g) { g.running = true; }},
-      {"L", [](Game& g) { onKeyDown(g, key::L); }, [](Seen& s, const Game&) { s.logLines += 3; }, nothing},
-      {"P", [](Game& g) { onKeyDown(g, key::P); }, [](Seen& s, const Game&) { s.paused = true; },
-       [](Game& g) { onKeyDown(g, key::P); }},
-      {"F1", [](Game& g) { onKeyDown(g, key::F1); }, [](Seen& s, const Game&) { s.help = true; },
-       [](Game& g) { onKeyDown(g, key::F1); }},
-      {"F2", [](Game& g) { onKeyDown(g, key::F2); }, [](Seen& s, const Game&) { s.scent = ScentMode::Map; },
-       [](Game& g) { onKeyDown(g, key::F2), onKeyDown(g, key::F2); }},
-      {"F3", [](Game& g) { onKeyDown(g, key::F3); }, [](Seen& s, const Game&) { s.statistics = true; },
-       [](Game& g) { onKeyDown(g, key::F3); }},
-      {"left click", [](Game& g) { onMousePress(g, 0); },
+      {"L", [](Game& g) { keyDown(g, key::L); }, [](Seen& s, const Game&) { s.logLines += 3; }, nothing},
+      {"P", [](Game& g) { keyDown(g, key::P); }, [](Seen& s, const Game&) { s.paused = true; },
+       [](Game& g) { keyDown(g, key::P); }},
+      {"F1", [](Game& g) { keyDown(g, key::F1); }, [](Seen& s, const Game&) { s.help = true; },
+       [](Game& g) { keyDown(g, key::F1); }},
+      {"F2", [](Game& g) { keyDown(g, key::F2); }, [](Seen& s, const Game&) { s.scent = ScentMode::Map; },
+       [](Game& g) { keyDown(g, key::F2), keyDown(g, key::F2); }},
+      {"F3", [](Game& g) { keyDown(g, key::F3); }, [](Seen& s, const Game&) { s.statistics = true; },
+       [](Game& g) { keyDown(g, key::F3); }},
+      {"left click", [](Game& g) { mousePress(g, 0); },
        [](Seen& s, const Game&) { s.pizzas = 1, s.logLines += 2; },  // the pizza's mesh is loaded, as logged
        nothing},
-      {"R", [](Game& g) { onKeyDown(g, key::R); }, [](Seen& s, const Game&) { s.pizzas = 0; }, nothing},
+      {"R", [](Game& g) { keyDown(g, key::R); }, [](Seen& s, const Game&) { s.pizzas = 0; }, nothing},
       // The start camera's cupboard has no door: asked to open, it only starts its cool-down.
-      {"right click", [](Game& g) { onMousePress(g, 1); }, [](Seen& s, const Game&) { s.toggledNow = 1; }, nothing},
-      {"T", [](Game& g) { onKeyDown(g, key::T); },
+      {"right click", [](Game& g) { mousePress(g, 1); }, [](Seen& s, const Game&) { s.toggledNow = 1; }, nothing},
+      {"T", [](Game& g) { keyDown(g, key::T); },
        [](Seen& s, const Game& g) {
          s.closedDoors = 0;
          for (WorldObject* const* slot = g.scene.worldObjects; *slot; ++slot) ++s.toggledNow;
        },
        nothing},
-      {"middle click", [](Game& g) { onMousePress(g, 2); }, [](Seen&, const Game&) {}, nothing},
-      {"wheel two notches away", [](Game& g) { onMouseWheel(g, -2); },
+      {"middle click", [](Game& g) { mousePress(g, 2); }, [](Seen&, const Game&) {}, nothing},
+      {"wheel two notches away", [](Game& g) { mouseWheel(g, -2); },
        [](Seen& s, const Game& g) {
          const Vec3 look = g.lookDirection;
          s.camera = {s.camera.x + 2.0f * look.x, s.camera.y + 2.0f * look.y, s.camera.z + 2.0f * look.z};
        },
-       [](Game& g) { onMouseWheel(g, 2); }},
+       [](Game& g) { mouseWheel(g, 2); }},
       unbound<'Q'>("Q"),
       unbound<'0'>("0"),
       unbound<key::F1 + 3>("F4"),
@@ -290,13 +291,13 @@ TEST(BindingTable, ThePadsMappingThePagesButtonsAndEachDevicesHelp) {
     EXPECT_EQ(bindingRow({InputKind::PadButton, button}), -1) << button;
 
   std::vector<std::string> buttons;
-  forEachPageButton([&](Action action, const char* label) {
-    const int row = bindingRow({InputKind::PageButton, static_cast<int>(action)});
-    ASSERT_GE(row, 0);
-    EXPECT_EQ(bindingTable()[row].action, action) << label;
-    EXPECT_EQ(bindingTable()[row].helpInputs, nullptr) << label;
-    buttons.push_back(label);
+  forEachPageButton([&](int row, const Binding& binding) {
+    EXPECT_EQ(bindingRow(platform::Source::PageButton, row), row) << binding.label << ": the page sends its row";
+    EXPECT_EQ(binding.helpInputs, nullptr) << binding.label;
+    buttons.push_back(binding.label);
   });
+  for (int row : {-1, 0, static_cast<int>(bindingTable().size())})
+    EXPECT_EQ(bindingRow(platform::Source::PageButton, row), -1) << "row " << row << " is no page button";
   EXPECT_EQ(buttons, (std::vector<std::string>{"Move up", "Move down", "Open or close every door", "Remove all pizzas",
                                                "Pause the ants", "Show the controls", "Scent view"}));
 

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "platform/keys.h"
 #include "support/game_fixture.h"
+#include "support/send_input.h"
 
 TEST(CameraProjection, HoldsTheFixedValuesOfA22Point5RadianAngle) {
   const Mat4 p = buildCameraProjection();
@@ -65,8 +66,8 @@ TEST_F(CameraMovementTest, WHeldForOneSecondMovesTwoUnitsAlongTheViewEvenPitched
   frame();  // the camera vectors of a drawn frame
   const Vec3 look = game->lookDirection;
   ASSERT_LT(look.y, -0.4f) << "the start view looks down";
-  onKeyDown(*game, platform::key::W);
-  onKeyDown(*game, platform::key::Up);  // both forward keys together do not double the speed
+  keyDown(*game, platform::key::W);
+  keyDown(*game, platform::key::Up);  // both forward keys together do not double the speed
   const Vec3 moved = runFrames(60, 1.0 / 60.0);
   EXPECT_NEAR(moved.x, 2 * look.x, 1e-3f);
   EXPECT_NEAR(moved.y, 2 * look.y, 1e-3f);
@@ -76,12 +77,12 @@ TEST_F(CameraMovementTest, WHeldForOneSecondMovesTwoUnitsAlongTheViewEvenPitched
 TEST_F(CameraMovementTest, OppositeKeysCancelAndSpaceFollowsTheTiltedUp) {
   frame();
   for (int key : {platform::key::A, platform::key::D, platform::key::S, platform::key::Down, platform::key::W})
-    onKeyDown(*game, key);
+    keyDown(*game, key);
   // Each line tests two flags once: S with Down arrow subtracts once, W adds once.
   EXPECT_NEAR(length(runFrames(1, 0.5)), 0.0f, 1e-5f);
 
   game->keys = HeldKeys{};
-  onKeyDown(*game, platform::key::Space);
+  keyDown(*game, platform::key::Space);
   const Vec3 up = runFrames(1, 0.5);
   EXPECT_NEAR(up.x, game->cameraUp.x, 1e-5f);
   EXPECT_NEAR(up.y, game->cameraUp.y, 1e-5f);
@@ -92,6 +93,6 @@ TEST_F(CameraMovementTest, OppositeKeysCancelAndSpaceFollowsTheTiltedUp) {
 
 TEST_F(CameraMovementTest, AStallOfSeveralSecondsMovesTheWholeWayAtOnce) {
   frame();
-  onKeyDown(*game, platform::key::W);
+  keyDown(*game, platform::key::W);
   EXPECT_NEAR(length(runFrames(1, 4.0)), 8.0f, 1e-4f);
 }

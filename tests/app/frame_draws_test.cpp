@@ -8,6 +8,7 @@
 
 #include "platform/keys.h"
 #include "support/game_fixture.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ using FrameDrawsTest = GameTest;
 TEST_F(FrameDrawsTest, TheLogicalFrameDrawsWhatItDrewBefore) {
   frame();
   EXPECT_EQ(lastFrameFingerprint(), 17095341880563947226ull) << "the first frame";
-  onKeyDown(*game, platform::key::W);
+  keyDown(*game, platform::key::W);
   for (int i = 0; i < 30; ++i) frame();
-  onKeyUp(*game, platform::key::W);
-  onMousePress(*game, 0);  // a pizza
+  keyUp(*game, platform::key::W);
+  mousePress(*game, 0);  // a pizza
   frame();
   EXPECT_EQ(lastFrameFingerprint(), 17733677068740922971ull) << "moved, a pizza placed, the ants on their way";
-  onKeyDown(*game, platform::key::F2);
-  onKeyDown(*game, platform::key::F3);
+  keyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F3);
   frame();
   EXPECT_EQ(lastFrameFingerprint(), 4592805845582479325ull) << "the scent map and the statistics";
 }

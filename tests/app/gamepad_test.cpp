@@ -3,6 +3,7 @@
 // triggers act as keys do, and a pad taken away lets go of everything it held.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/window.h"
 #include "scene/world_object.h"
 #include "support/device_play.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -20,18 +22,27 @@ namespace headless = platform::headless;
 
 class GamepadTest : public DevicePlayTest {
  protected:
-  // What a back-end reports, dispatched in a message step as the loop does after a frame.
+  // What a back-end reports, dispatched in a message step and acted on as the next frame starts.
   void axis(int index, int which, float value) {
     headless::pushGamepadAxis(index, which, value);
-    platform::processMessages();
+    actNow(*game);
   }
   void button(int index, int which, bool down) {
     headless::pushGamepadButton(index, which, down);
-    platform::processMessages();
+    actNow(*game);
+  }
+  // The page sends its button's binding row.
+  void pageRow(int row, bool down) {
+    headless::pushPageButton(row, down);
+    actNow(*game);
   }
   void page(Action action, bool down) {
-    headless::pushControlButton(static_cast<int>(action), down);
-    platform::processMessages();
+    int button = -1;
+    forEachPageButton([&](int row, const Binding& binding) {
+      if (binding.action == action) button = row;
+    });
+    ASSERT_GE(button, 0) << "no page button for action " << static_cast<int>(action);
+    pageRow(button, down);
   }
 };
 
@@ -82,8 +93,8 @@ TEST_F(GamepadTest, TheRightStickTurnsAtItsRateAndThePitchStopsAtTheLimit) {
       {"full right", pad::RightX, 1, 1.0, 2.5f, -0.5f},
       {"full left, half a second", pad::RightX, -1, 0.5, -1.25f, -0.5f},
       {"full up", pad::RightY, -1, 1.0, 0, 1.3f},
-      {"full up for longer", pad::RightY, -1, 2.0, 0, kPitchLimit},
-      {"full down", pad::RightY, 1, 1.0, 0, -kPitchLimit},
+      {"full up for longer", pad::RightY, -1, 2.0, 0, look::kPitchLimit},
+      {"full down", pad::RightY, 1, 1.0, 0, -look::kPitchLimit},
   };
   for (const auto& c : cases) {
     game->verticalAngle = -0.5f;
@@ -93,7 +104,7 @@ TEST_F(GamepadTest, TheRightStickTurnsAtItsRateAndThePitchStopsAtTheLimit) {
     axis(0, c.axis, 0);
     EXPECT_NEAR(game->horizontalAngle - yaw, c.yaw, 1e-4f) << c.name;
     EXPECT_NEAR(game->verticalAngle, c.pitchTo, 1e-4f) << c.name;
-    EXPECT_LE(std::abs(game->verticalAngle), kPitchLimit) << c.name;
+    EXPECT_LE(std::abs(game->verticalAngle), look::kPitchLimit) << c.name;
   }
 }
 
@@ -118,12 +129,12 @@ TEST_F(GamepadTest, KeysAndSticksTogetherNeverExceedAKey) {
   for (const auto& c : cases) {
     const Vec3 look = game->lookDirection;
     for (int code : c.keys)
-      if (code) onKeyDown(*game, code);
+      if (code) keyDown(*game, code);
     axis(0, pad::LeftY, c.pad0);
     axis(1, pad::LeftY, c.pad1);
     const Vec3 moved = framesFor(1.0);
     for (int code : c.keys)
-      if (code) onKeyUp(*game, code);
+      if (code) keyUp(*game, code);
     axis(0, pad::LeftY, 0);
     axis(1, pad::LeftY, 0);
     EXPECT_NEAR(dot(moved, look), c.forward, 1e-3f) << c.name;
@@ -226,8 +237,8 @@ TEST_F(GamepadTest, RemovingAPadLetsGoOfEverythingItHeldAndOnlyThat) {
   EXPECT_NEAR(length(framesFor(0.5)), 0.0f, 1e-6f) << "pads beyond the platform's count are nobody's";
 }
 
-// The page's buttons: up and down held while pressed, the others act on the press; a number
-// that is not a page button's action does nothing, whatever action it is.
+// The page's buttons: up and down held while pressed, the others act on the press; a row that is
+// not a page button's does nothing, whatever action it has.
 TEST_F(GamepadTest, PageButtonsHoldUpAndDownAndActOnThePress) {
   page(Action::MoveUp, true);
   EXPECT_NEAR(dot(framesFor(0.5), game->cameraUp), 1.0f, 1e-3f);
@@ -239,16 +250,16 @@ TEST_F(GamepadTest, PageButtonsHoldUpAndDownAndActOnThePress) {
   page(Action::TakeEveryPizza, true);
   page(Action::CycleScentView, true);
   EXPECT_EQ(game->scentView.mode, ScentMode::Map);
-  for (Action none : {Action::Quit, Action::PlaceOrTakePizza, Action::SaveScreenshot, Action::MoveForward})
-    page(none, true);
-  headless::pushControlButton(-1, true);
-  headless::pushControlButton(1000, true);
-  platform::processMessages();
+  // Rows of other inputs, and no rows at all.
+  for (Action other : {Action::Quit, Action::PlaceOrTakePizza, Action::SaveScreenshot, Action::MoveForward})
+    pageRow(std::countr_zero(bindingRowsOf(other)), true);
+  pageRow(-1, true);
+  pageRow(1000, true);
   EXPECT_TRUE(game->running);
   EXPECT_EQ(game->scene.pizzaCount, 0);
   EXPECT_NEAR(length(framesFor(0.5)), 0.0f, 1e-6f);
   page(Action::MoveDown, true);
-  onFocusLost(*game);
+  focusLost(*game);
   EXPECT_NEAR(length(framesFor(0.5)), 0.0f, 1e-6f) << "a lost focus lets go of the page's buttons too";
 }
 
@@ -279,7 +290,7 @@ TEST_F(GamepadTest, TheHintNamesTheHelpOfTheDevicePlayedLast) {
 // The help lists the controls of the device played last, and names that device's help button.
 TEST_F(GamepadTest, TheHelpListsTheControlsOfTheDevicePlayedLast) {
   frame(kHintSeconds + kHintFadeSeconds + 1);  // the hint has gone
-  onKeyDown(*game, platform::key::F1);
+  keyDown(*game, platform::key::F1);
   const struct {
     const char* name;
     void (*play)();

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
+#include "support/send_input.h"
 
 namespace key = platform::key;
 using platform::headless::advanceSeconds;
@@ -15,7 +16,7 @@ class InputTest : public GameTest {
   // A mouse event `seconds` after the previous one.
   void moveAfter(double seconds, int dx, int dy) {
     advanceSeconds(seconds);
-    onMouseMove(*game, dx, dy);
+    mouseMove(*game, dx, dy);
   }
 };
 
@@ -27,27 +28,27 @@ TEST_F(InputTest, MovementKeysSetAndClearTheirOwnFlagsOnly) {
       {key::Control, Action::MoveDown},
   };
   for (auto [code, action] : table) {
-    onKeyDown(*game, code);
+    keyDown(*game, code);
     EXPECT_TRUE(game->keys.holds(action)) << code;
     EXPECT_EQ(std::popcount(game->keys.rows), 1) << code;
-    onKeyUp(*game, code);
+    keyUp(*game, code);
     EXPECT_FALSE(game->keys.holds(action)) << code;
   }
   // The two keys of one movement are let go one by one.
-  onKeyDown(*game, key::W);
-  onKeyDown(*game, key::Up);
-  onKeyUp(*game, key::W);
+  keyDown(*game, key::W);
+  keyDown(*game, key::Up);
+  keyUp(*game, key::W);
   EXPECT_TRUE(game->keys.holds(Action::MoveForward));
-  onKeyUp(*game, key::Up);
+  keyUp(*game, key::Up);
   EXPECT_FALSE(game->keys.holds(Action::MoveForward));
-  onKeyDown(*game, key::Escape);
+  keyDown(*game, key::Escape);
   EXPECT_FALSE(game->running);
 }
 
 TEST_F(InputTest, LosingTheFocusReleasesEveryHeldKey) {
   for (int code : {key::W, key::Up, key::S, key::Down, key::A, key::Left, key::D, key::Right, key::Space, key::Control})
-    onKeyDown(*game, code);
-  onFocusLost(*game);
+    keyDown(*game, code);
+  focusLost(*game);
   frame(1.0);
   EXPECT_EQ(game->cameraPos, (Vec3{-5.5f, 6.0f, 10.0f})) << "the camera does not drift on";
 }
@@ -55,20 +56,20 @@ TEST_F(InputTest, LosingTheFocusReleasesEveryHeldKey) {
 // F11 switches between the window and full screen and back; the switch is no focus loss (a
 // held key stays held) and Escape still ends the game in full screen.
 TEST_F(InputTest, F11SwitchesFullScreenAndBackWithoutTouchingTheGame) {
-  onKeyDown(*game, key::W);
-  onKeyDown(*game, key::F11);
+  keyDown(*game, key::W);
+  keyDown(*game, key::F11);
   EXPECT_TRUE(platform::headless::fullScreen());
   EXPECT_TRUE(game->keys.holds(Action::MoveForward));
-  onKeyDown(*game, key::F11);
+  keyDown(*game, key::F11);
   EXPECT_FALSE(platform::headless::fullScreen());
-  onKeyDown(*game, key::F11);
-  onKeyDown(*game, key::Escape);
+  keyDown(*game, key::F11);
+  keyDown(*game, key::Escape);
   EXPECT_FALSE(game->running);
 }
 
 TEST_F(InputTest, KeyLWritesTheCameraLinesWithSixDecimals) {
   LogCapture log;
-  onKeyDown(*game, key::L);
+  keyDown(*game, key::L);
   ASSERT_EQ(log.lines().size(), 3u);
   EXPECT_EQ(log.lines()[0], "Camera pos -5.500000 6.000000 10.000000");
   EXPECT_EQ(log.lines()[1], "Camera angle horizontal -3.895575");
@@ -95,32 +96,49 @@ TEST_F(InputTest, MouseLookTurnsOnlyForEventsWithinAThirtiethOfASecond) {
   EXPECT_EQ(game->horizontalAngle, h2);
 }
 
+// The look measures the time between the movements themselves: a burst that one slow frame reads
+// together turns as far as the same movements read one by one (it used to turn by nothing below
+// 30 frames a second, the first movement seeing the whole frame and the others none).
+TEST_F(InputTest, MovementsReadTogetherTurnByTheirOwnTimes) {
+  const double now = static_cast<double>(platform::headless::currentCounter()) / platform::headless::kCounterFrequency;
+  float expected = game->horizontalAngle;
+  for (int i = 0; i < 20; ++i) {
+    platform::headless::push(platform::mouseMoveOf(40, 0, now + 0.012 * i));
+    if (i > 0) expected = static_cast<float>(static_cast<double>(40 * look::kMousePerPixel) * 0.012 * look::kMouseRate + expected);
+  }
+  const float start = game->horizontalAngle;
+  platform::processMessages();
+  frame(0.25);  // a slow frame reads all twenty
+  EXPECT_NEAR(game->horizontalAngle, expected, 1e-5f);
+  EXPECT_GT(game->horizontalAngle - start, 0.6f) << "19 intervals of 12 ms at 40 pixels";
+}
+
 TEST_F(InputTest, PitchStopsAtTheLimitAndComesBackAtOnce) {
   moveAfter(0.5, 0, 0);
   for (int i = 0; i < 200; ++i) moveAfter(0.03, 0, -100);
-  EXPECT_EQ(game->verticalAngle, kPitchLimit);
+  EXPECT_EQ(game->verticalAngle, look::kPitchLimit);
   moveAfter(0.03, 0, 10);
-  EXPECT_LT(game->verticalAngle, kPitchLimit);
+  EXPECT_LT(game->verticalAngle, look::kPitchLimit);
   for (int i = 0; i < 200; ++i) moveAfter(0.03, 0, 100);
-  EXPECT_EQ(game->verticalAngle, -kPitchLimit);
+  EXPECT_EQ(game->verticalAngle, -look::kPitchLimit);
 }
 
 TEST_F(InputTest, OneWheelNotchAwayMovesOneUnitForward) {
   frame();
   const Vec3 start = game->cameraPos, look = game->lookDirection;
-  onMouseWheel(*game, -1);
+  mouseWheel(*game, -1);
   EXPECT_NEAR(game->cameraPos.x, start.x + look.x, 1e-6f);
   EXPECT_NEAR(game->cameraPos.y, start.y + look.y, 1e-6f);
   EXPECT_NEAR(game->cameraPos.z, start.z + look.z, 1e-6f);
-  onMouseWheel(*game, 0);
-  onMouseWheel(*game, 1);
+  mouseWheel(*game, 0);
+  mouseWheel(*game, 1);
   EXPECT_NEAR(length(game->cameraPos - start), 0.0f, 1e-5f);
 }
 
 TEST_F(InputTest, RightClickWithNothingPickedChangesNothing) {
   game->scene.pickedObject = nullptr;
   LogCapture log;
-  onMousePress(*game, 1);
-  onMousePress(*game, 2);
+  mousePress(*game, 1);
+  mousePress(*game, 2);
   EXPECT_TRUE(log.lines().empty());
 }

@@ -19,6 +19,7 @@
 #include "platform/painter.h"
 #include "support/draw_capture.h"
 #include "support/game_fixture.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -136,16 +137,16 @@ TEST_F(OverlaysTest, KeysToggleTheirOverlaysAndNothingElse) {
   } cases[] = {{platform::key::F1, &Overlays::help}, {platform::key::F3, &Overlays::statistics}};
   for (const auto& c : cases) {
     EXPECT_FALSE(game->overlays.*c.flag);
-    onKeyDown(*game, c.key);
+    keyDown(*game, c.key);
     EXPECT_TRUE(game->overlays.*c.flag);
-    onKeyUp(*game, c.key);
+    keyUp(*game, c.key);
     EXPECT_TRUE(game->overlays.*c.flag) << "a key-up does not toggle back";
-    onKeyDown(*game, c.key);
+    keyDown(*game, c.key);
     EXPECT_FALSE(game->overlays.*c.flag);
   }
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   EXPECT_TRUE(game->paused);
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   EXPECT_FALSE(game->paused);
   EXPECT_EQ(game->cameraPos, camera);
 }
@@ -171,7 +172,7 @@ TEST_F(OverlaysTest, OffTheyDrawNothingAndTheHintShowsOnlyAtTheStart) {
 TEST_F(OverlaysTest, PanelsAndPausedLineDrawOverTheHud) {
   for (int i = 0; i < 12; ++i) frame(1.0);
   const int plain = paintedDraws();
-  onKeyDown(*game, platform::key::F3);
+  keyDown(*game, platform::key::F3);
   capturedFrame();
   EXPECT_GT(paintedDraws(), plain + 2) << "the panel, its graph and its text";
   // The statistics panel top-right, its title, every label and the graph's refresh line.
@@ -187,8 +188,8 @@ TEST_F(OverlaysTest, PanelsAndPausedLineDrawOverTheHud) {
   EXPECT_TRUE(shows("16.7 ms"));
   EXPECT_FALSE(shows("Controls"));
 
-  onKeyDown(*game, platform::key::F3);
-  onKeyDown(*game, platform::key::F1);
+  keyDown(*game, platform::key::F3);
+  keyDown(*game, platform::key::F1);
   capturedFrame();
   EXPECT_GT(paintedDraws(), plain + 2) << "the help panel and its text";
   // The help panel in the middle of the frame when nothing else shows, its title and last line.
@@ -201,8 +202,8 @@ TEST_F(OverlaysTest, PanelsAndPausedLineDrawOverTheHud) {
   EXPECT_TRUE(shows("Press F1 again to close"));
   EXPECT_FALSE(shows("Frame statistics"));
 
-  onKeyDown(*game, platform::key::F1);
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::F1);
+  keyDown(*game, platform::key::P);
   capturedFrame();
   EXPECT_EQ(textDraws(), 2) << "the counter, then \"Paused\"";
   EXPECT_EQ(texts(), (std::vector<std::string>{"You have 6 pizza", "Paused"}));
@@ -282,7 +283,7 @@ TEST_F(OverlaysTest, GraphBarsFollowTheFrameTimes) {
   frame();  // the first present of the new count
   for (int i = 0; i < 10; ++i) frame(0.00835);
   frame(0.0334);
-  onKeyDown(*game, platform::key::F3);
+  keyDown(*game, platform::key::F3);
   capturedFrame(0.0167);
   // Bars are the rectangles one pixel wide; the last is the newest frame.
   std::vector<float> heights;

@@ -1,5 +1,5 @@
 // The page's on-screen buttons as the build writes them into the page: one <button> a page
-// button of the bindings table, in its order, carrying its action's number, which the page sends
+// button of the bindings table, in its order, carrying its binding row, which the page sends
 // back, and its label; the few words it shows are part of that label.
 #include <gtest/gtest.h>
 
@@ -22,10 +22,11 @@ TEST(PageButtons, OneButtonEachRowInOrder) {
   ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_BUTTONS;
   size_t at = 0;
   uint64_t actions = 0;
-  forEachPageButton([&](Action action, const char* label) {
-    actions |= uint64_t{1} << static_cast<int>(action);
-    const std::string opening = "<button type=\"button\" data-action=\"" + std::to_string(static_cast<int>(action)) +
-                                "\" aria-label=\"" + label + "\">";
+  forEachPageButton([&](int row, const Binding& binding) {
+    const char* label = binding.label;
+    actions |= uint64_t{1} << static_cast<int>(binding.action);
+    const std::string opening =
+        "<button type=\"button\" data-row=\"" + std::to_string(row) + "\" aria-label=\"" + label + "\">";
     ASSERT_EQ(html.compare(at, opening.size(), opening), 0) << "at " << at << ": " << html.substr(at, 80);
     const size_t shown = at + opening.size();
     const size_t closing = html.find("</button>\n", shown);

@@ -9,6 +9,7 @@
 #include "scene/world_object.h"
 #include "support/game_fixture.h"
 #include "app/headless/replay_runner.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -50,16 +51,16 @@ TEST_F(PauseTest, NoAntMovesDiesOrRespawnsAndTheScentStaysWhilePaused) {
   doomed.deathTimer = 0.25f;
   doomed.dead = false;
 
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   ASSERT_TRUE(game->paused);
   const std::vector<float> scent = game->colony.scentField.cells;
   const uint64_t before = hashWithoutCamera(*game);
   const int respawns = game->colony.respawnCounter, deaths = game->colony.deadAntCount;
   const Vec3 camera = game->cameraPos;
 
-  onKeyDown(*game, platform::key::W);  // the camera still flies
+  keyDown(*game, platform::key::W);  // the camera still flies
   for (int i = 0; i < 300; ++i) frame(i % 50 == 0 ? 2.0 : 1.0 / 60.0);  // long frames too
-  onKeyUp(*game, platform::key::W);
+  keyUp(*game, platform::key::W);
 
   EXPECT_EQ(hashWithoutCamera(*game), before);
   EXPECT_EQ(game->colony.scentField.cells, scent);
@@ -69,7 +70,7 @@ TEST_F(PauseTest, NoAntMovesDiesOrRespawnsAndTheScentStaysWhilePaused) {
   EXPECT_EQ(doomed.deathTimer, 0.25f);
   EXPECT_GT(length(game->cameraPos - camera), 10.0f);
 
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   EXPECT_FALSE(game->paused);
   for (int i = 0; i < 30; ++i) frame();
   EXPECT_TRUE(doomed.dead) << "the colony goes on after P again";
@@ -78,11 +79,11 @@ TEST_F(PauseTest, NoAntMovesDiesOrRespawnsAndTheScentStaysWhilePaused) {
 // Picking, doors and pizzas work as always; a pizza raises its scent block at once.
 TEST_F(PauseTest, PizzasAndDoorsStillWorkWhilePaused) {
   frame();
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   frame();
   ASSERT_NE(game->scene.pickedObject, nullptr) << "the start camera looks at a cupboard";
   const std::vector<float> scent = game->colony.scentField.cells;
-  onMousePress(*game, 0);
+  mousePress(*game, 0);
   EXPECT_EQ(game->scene.pizzaCount, 1);
   EXPECT_NE(game->colony.scentField.cells, scent);
   frame();
@@ -90,7 +91,7 @@ TEST_F(PauseTest, PizzasAndDoorsStillWorkWhilePaused) {
 
   WorldObject& fridge = *game->scene.worldObjects[0];
   const bool closed = fridge.closed;
-  onKeyDown(*game, platform::key::T);
+  keyDown(*game, platform::key::T);
   EXPECT_NE(fridge.closed, closed);
   const std::vector<float> withPizza = game->colony.scentField.cells;
   for (int i = 0; i < 60; ++i) frame();
@@ -100,9 +101,9 @@ TEST_F(PauseTest, PizzasAndDoorsStillWorkWhilePaused) {
 // The frame clock goes on through a pause: the first frame after it has the usual dt.
 TEST_F(PauseTest, TheFrameClockIsNotAffected) {
   frame();
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   for (int i = 0; i < 10; ++i) frame(0.02);
-  onKeyDown(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
   platform::headless::advanceSeconds(0.02);
   const double before = game->gameTime;
   EXPECT_NEAR(advanceFrameClock(*game), 0.02, 1e-9);

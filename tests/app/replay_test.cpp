@@ -34,12 +34,7 @@ TEST(InputScript, FormatsBackToWhatItParsed) {
   ASSERT_EQ(script.events.size(), 7u);
   const InputScript again = parse(platform::headless::formatInputScript(script));
   ASSERT_EQ(again.events.size(), script.events.size());
-  for (size_t i = 0; i < script.events.size(); ++i) {
-    EXPECT_EQ(again.events[i].type, script.events[i].type);
-    EXPECT_EQ(again.events[i].a, script.events[i].a);
-    EXPECT_EQ(again.events[i].b, script.events[i].b);
-    EXPECT_DOUBLE_EQ(again.events[i].time, script.events[i].time);
-  }
+  for (size_t i = 0; i < script.events.size(); ++i) EXPECT_TRUE(again.events[i] == script.events[i]) << i;
 }
 
 TEST(InputScript, RejectsLinesItCannotPlayAndNamesThem) {
@@ -125,38 +120,32 @@ TEST(Replay, SavedScriptsReachEveryFaceTheTableUndersideAndTheDoors) {
 }
 
 // The lines of the pads, the touches and the page's buttons read back as they were written, the
-// values to the float.
+// values to the float; a pad's value is held to its axis's scale, as a back-end reports it.
 TEST(InputScript, DeviceLinesFormatBackToWhatTheyParsed) {
-  using Type = platform::headless::ScriptEvent::Type;
+  using namespace platform;
+  namespace pad = gamepad;
   const InputScript script = parse(
       "0.1 padaxis 0 LeftY -0.6\n0.2 padaxis 3 RightTrigger 0.123456789\n0.3 padbutton 1 DpadDown down\n"
       "0.4 padbutton 1 Guide up\n0.5 padremoved 2\n0.6 touch down 7 -40.25 300.5\n0.7 touch cancel 7 1e-3 768\n"
-      "0.8 control 4 down\n0.9 control 11 up\n");
-  const struct {
-    Type type;
-    int a, b;
-    float x, y;
-    bool down;
-  } expected[] = {
-      {Type::PadAxis, 0, 1, -0.6f, 0, false},       {Type::PadAxis, 3, 5, 0.123456789f, 0, false},
-      {Type::PadButton, 1, 11, 0, 0, true},         {Type::PadButton, 1, 14, 0, 0, false},
-      {Type::PadRemoved, 2, 0, 0, 0, false},        {Type::Touch, 7, 0, -40.25f, 300.5f, false},
-      {Type::Touch, 7, 3, 1e-3f, 768, false},       {Type::Control, 4, 0, 0, 0, true},
-      {Type::Control, 11, 0, 0, 0, false},
+      "0.8 control 40 down\n0.9 control 11 up\n1 padaxis 2 LeftTrigger -0.5\n");
+  const InputEvent expected[] = {
+      padAxisOf(0, pad::LeftY, -0.6f, 0.1),
+      padAxisOf(3, pad::RightTrigger, 0.123456789f, 0.2),
+      pressOf(Source::PadButton, pad::DpadDown, 0.3, 1),
+      releaseOf(Source::PadButton, pad::Guide, 0.4, 1),
+      padRemovedOf(2, 0.5),
+      touchOf({.phase = TouchPhase::Down, .id = 7, .x = -40.25f, .y = 300.5f}, 0.6),
+      touchOf({.phase = TouchPhase::Cancel, .id = 7, .x = 1e-3f, .y = 768}, 0.7),
+      pressOf(Source::PageButton, 40, 0.8),
+      releaseOf(Source::PageButton, 11, 0.9),
+      padAxisOf(2, pad::LeftTrigger, 0, 1),
   };
   ASSERT_EQ(script.events.size(), std::size(expected));
   const InputScript again = parse(platform::headless::formatInputScript(script));
   ASSERT_EQ(again.events.size(), script.events.size());
   for (size_t i = 0; i < std::size(expected); ++i) {
-    for (const InputScript* read : {&script, &again}) {
-      const platform::headless::ScriptEvent& e = read->events[i];
-      EXPECT_EQ(e.type, expected[i].type) << i;
-      EXPECT_EQ(e.a, expected[i].a) << i;
-      EXPECT_EQ(e.b, expected[i].b) << i;
-      EXPECT_EQ(e.x, expected[i].x) << i;
-      EXPECT_EQ(e.y, expected[i].y) << i;
-      EXPECT_EQ(e.down, expected[i].down) << i;
-    }
+    EXPECT_TRUE(script.events[i] == expected[i]) << i;
+    EXPECT_TRUE(again.events[i] == expected[i]) << i;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "scene/scene.h"
 #include "support/game_fixture.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST_F(ScentMapTest, OffByDefaultAndF2CyclesMapCloudOff) {
   EXPECT_EQ(platform::headless::recorder().textureUpdates, 0);
   const ScentMode expected[] = {ScentMode::Map, ScentMode::Cloud, ScentMode::Off, ScentMode::Map};
   for (ScentMode mode : expected) {
-    onKeyDown(*game, platform::key::F2);
-    onKeyUp(*game, platform::key::F2);
+    keyDown(*game, platform::key::F2);
+    keyUp(*game, platform::key::F2);
     EXPECT_EQ(game->scentView.mode, mode);
   }
 }
@@ -112,7 +113,7 @@ TEST_F(ScentMapTest, ColumnsShowPizzaRedTrailYellowNoiseBlueNegativeGrey) {
   const ScentCell negative = cellOf({-6, -1, 12});
   for (int y = room.y0; y <= room.y1; ++y) field().cells[cellIndex(negative.x, y, negative.z)] = -2.0f;
 
-  onKeyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
   frame();
   ASSERT_NE(game->scentView.map, nullptr);
   EXPECT_EQ(platform::headless::recorder().textureUpdates, 1);
@@ -126,7 +127,7 @@ TEST_F(ScentMapTest, ColumnsShowPizzaRedTrailYellowNoiseBlueNegativeGrey) {
 }
 
 TEST_F(ScentMapTest, AntsAreBrightDotsTheDeadDimAndPizzasRings) {
-  onKeyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
   frame();
   // Two ants moved where the map is plain noise: one alive, one dead.
   Ant& alive = game->colony.ants[0];
@@ -151,7 +152,7 @@ TEST_F(ScentMapTest, AntsAreBrightDotsTheDeadDimAndPizzasRings) {
 }
 
 TEST_F(ScentMapTest, TheMapIsDrawnAfterTheHudAndAFrameAllocatesNothingAfterTheFirst) {
-  onKeyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
   frame();
   const size_t plainFrame = platform::headless::recorder().lastFrame.size();
   const uint8_t* pixels = game->scentView.map->pixels.data();
@@ -255,8 +256,8 @@ class ScentCloudTest : public GameTest {};
 
 TEST_F(ScentCloudTest, OneInstancedDrawAfterTheAntsWithDepthTestAndBlending) {
   placePizza(game->scene, game->colony.scentField, {5, -1, 10}, {0, 1, 0}, game->render.meshVertexStructure);
-  onKeyDown(*game, platform::key::F2);
-  onKeyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
   frame();
   const ScentCloud* cloud = game->scentView.cloud.get();
   ASSERT_NE(cloud, nullptr);
@@ -283,8 +284,8 @@ TEST_F(ScentCloudTest, OneInstancedDrawAfterTheAntsWithDepthTestAndBlending) {
 }
 
 TEST_F(ScentCloudTest, ChosenAgainEveryFewFramesAndAfreshWhenShownAgain) {
-  onKeyDown(*game, platform::key::F2);
-  onKeyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
   frame();
   ScentCloud& cloud = *game->scentView.cloud;
   const int trailsOnly = cloud.count;
@@ -298,7 +299,7 @@ TEST_F(ScentCloudTest, ChosenAgainEveryFewFramesAndAfreshWhenShownAgain) {
 
   // Off, map, cloud again: the first frame of the cloud chooses again at once.
   removeAllPizzas(game->scene, game->colony.scentField);
-  for (int i = 0; i < 3; ++i) onKeyDown(*game, platform::key::F2);
+  for (int i = 0; i < 3; ++i) keyDown(*game, platform::key::F2);
   ASSERT_EQ(game->scentView.mode, ScentMode::Cloud);
   frame();
   EXPECT_LT(cloud.count, trailsOnly + 200);
@@ -308,8 +309,8 @@ TEST_F(ScentCloudTest, ChosenAgainEveryFewFramesAndAfreshWhenShownAgain) {
 // put one: its whole block is within the cells the cloud looks at.
 TEST_F(ScentCloudTest, SeesThePizzaBlocksOfTheRoomsOutsideToo) {
   placePizza(game->scene, game->colony.scentField, {8.2f, 10.2f, 14.7f}, {1, 0, 0}, game->render.meshVertexStructure);
-  onKeyDown(*game, platform::key::F2);
-  onKeyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
+  keyDown(*game, platform::key::F2);
   frame();
   EXPECT_GE(game->scentView.cloud->count, 11 * 11 * 11);
 }

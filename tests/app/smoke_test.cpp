@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "app/start_game.h"
 #include "platform/headless/headless.h"
 
 TEST(Smoke, GameStartsAndDrawsAFrame) {
   const int before = platform::headless::recorder().framesPresented;  // earlier tests of this process
-  auto game = std::make_unique<Game>();
-  initGame(*game);
+  const std::unique_ptr<Game> game = startGame({.window = false});
   updateAndDrawFrame(*game);
   EXPECT_EQ(platform::headless::recorder().framesPresented, before + 1);
 }

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "app/game.h"
+#include "app/start_game.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "platform/log.h"
 #include "platform/window.h"
 #include "app/pizzas.h"
 #include "support/random_input.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -54,11 +56,7 @@ TEST(Soak, RandomPlayKeepsResourcesAndMemoryFlat) {
   platform::setLogSink(&quiet, nullptr);
   headless::clearInput();
   headless::setCounter(5'000'000'000'000ull);
-  auto game = std::make_unique<Game>();
-  initGame(*game);
-  startClock(*game);
-  registerInputCallbacks(*game);
-  game->running = true;
+  const std::unique_ptr<Game> game = startGame({.window = false});
   const headless::Recorder& r = headless::recorder();
   const int buffersAtStart = r.liveVertexBuffers + r.liveIndexBuffers, texturesAtStart = r.liveTextures;
 
@@ -78,7 +76,7 @@ TEST(Soak, RandomPlayKeepsResourcesAndMemoryFlat) {
   }
   ASSERT_TRUE(game->running) << "random play never quits";
 
-  onKeyDown(*game, platform::key::R);  // every pizza goes, with its GPU resources
+  keyDown(*game, platform::key::R);  // every pizza goes, with its GPU resources
   EXPECT_EQ(game->scene.pizzaCount, 0);
   EXPECT_EQ(r.liveVertexBuffers + r.liveIndexBuffers, buffersAtStart);
   EXPECT_EQ(r.liveTextures, texturesAtStart);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/action_curves.h"
+
 namespace {
 
 using platform::Touch;
@@ -97,8 +99,8 @@ TEST(TouchGesturesTest, TapDragAndLongPressToldApartByTimeAndTravel) {
         EXPECT_GE(sum.firstLongPressAt, tg::kLongPressSeconds) << "reported by the first frame after it";
         EXPECT_LT(sum.firstLongPressAt, tg::kLongPressSeconds + kFrame);
       }
-      EXPECT_NEAR(sum.yaw, c.turns ? dx * tg::kTurnPerUnit : 0, 1e-6);
-      EXPECT_NEAR(sum.pitch, c.turns ? -dy * tg::kTurnPerUnit : 0, 1e-6);
+      EXPECT_NEAR(sum.yaw, c.turns ? dx * look::kDragPerUnit : 0, 1e-6);
+      EXPECT_NEAR(sum.pitch, c.turns ? -dy * look::kDragPerUnit : 0, 1e-6);
     }
   }
 }
@@ -207,7 +209,7 @@ TEST(TouchGesturesTest, SeveralFingersAtOnce) {
   gestures.onTouch(touch(TouchPhase::Move, 2, 750, 300, density), 0.03);
   TouchFrame f = gestures.update(0.04);
   EXPECT_NEAR(f.moveZ, 0.5f, 1e-6);
-  EXPECT_NEAR(f.yaw, 50 * tg::kTurnPerUnit, 1e-6);
+  EXPECT_NEAR(f.yaw, 50 * look::kDragPerUnit, 1e-6);
 
   gestures.onTouch(touch(TouchPhase::Down, 3, 900, 200, density), 0.05);  // a tap while both are held
   gestures.onTouch(touch(TouchPhase::Up, 3, 900, 200, density), 0.1);
@@ -218,13 +220,13 @@ TEST(TouchGesturesTest, SeveralFingersAtOnce) {
   EXPECT_EQ(f.taps, 1);
   EXPECT_NEAR(f.moveZ, 0.5f, 1e-6);
   EXPECT_EQ(f.stick.centreX, 150) << "the first thumb keeps the stick";
-  EXPECT_NEAR(f.yaw, 50 * tg::kTurnPerUnit, 1e-6) << "only the finger that turned first";
+  EXPECT_NEAR(f.yaw, 50 * look::kDragPerUnit, 1e-6) << "only the finger that turned first";
 
   gestures.onTouch(touch(TouchPhase::Up, 2, 800, 300, density), 0.14);
   gestures.onTouch(touch(TouchPhase::Move, 4, 170, 410, density), 0.15);  // now it turns, from where it was
   f = gestures.update(0.16);
-  EXPECT_NEAR(f.yaw, 20 * tg::kTurnPerUnit, 1e-6);
-  EXPECT_NEAR(f.pitch, -10 * tg::kTurnPerUnit, 1e-6);
+  EXPECT_NEAR(f.yaw, 20 * look::kDragPerUnit, 1e-6);
+  EXPECT_NEAR(f.pitch, -10 * look::kDragPerUnit, 1e-6);
   EXPECT_EQ(f.taps + f.longPresses, 0);
   EXPECT_TRUE(f.stick.shown);
 

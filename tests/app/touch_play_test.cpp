@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "scene/world_object.h"
 #include "support/device_play.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -98,6 +99,26 @@ TEST_F(TouchPlayTest, ADragTurnsHalfATurnAcrossThePictureAndPlacesNothing) {
   EXPECT_EQ(game->scene.pizzaCount, 0);
 }
 
+// Gestures go by the times the fingers moved, not by when a frame read them: on a busy page whose
+// frames take 250 ms, a 60 ms tap that one frame reads whole is a tap, and one whose lift a later
+// frame reads is a tap too, never nothing and never a long press.
+TEST_F(TouchPlayTest, ASixtyMillisecondTapIsATapWhateverTheFramesTake) {
+  int pizzas = 0;
+  for (const bool liftReadLater : {false, true}) {
+    const double now = static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency;
+    headless::push(platform::touchOf({.phase = TouchPhase::Down, .id = 1, .x = 700, .y = 300}, now + 0.01));
+    if (liftReadLater) {
+      platform::processMessages();
+      frame(0.25);
+    }
+    headless::push(platform::touchOf({.phase = TouchPhase::Up, .id = 1, .x = 701, .y = 300}, now + 0.07));
+    platform::processMessages();
+    frame(0.25);
+    ++pizzas;
+    EXPECT_EQ(game->scene.pizzaCount, pizzas % 2) << liftReadLater << ": a second tap takes the first pizza";
+  }
+}
+
 // A tap places a pizza that the same frame counts; a still finger held half a second works the
 // door under the crosshair, once, and its lift is no tap.
 TEST_F(TouchPlayTest, ATapPlacesAPizzaAndALongPressWorksTheDoor) {
@@ -146,7 +167,7 @@ TEST_F(TouchPlayTest, CancelAndALostFocusLetGoOfEverythingTheFingersHeld) {
     EXPECT_NEAR(length(moving), 0.5f, 1e-3f) << how << ": stick and drag at once";
     EXPECT_NEAR(game->horizontalAngle - yaw, 100 * kPi / 1024, 1e-4f) << how;
     if (focusLost) {
-      onFocusLost(*game);
+      ::focusLost(*game);
     } else {
       for (int id : {1, 2, 3}) touch(TouchPhase::Cancel, id, 0, 0);
     }

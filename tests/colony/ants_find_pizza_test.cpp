@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "scene/world_object.h"
 #include "support/game_fixture.h"
+#include "support/send_input.h"
 
 namespace {
 
@@ -20,24 +21,20 @@ class AntsFindPizzaTest : public GameTest {
   void TearDown() override { platform::setLogSink(nullptr, nullptr); }
 
   // A fresh game whose seed comes from the counter at start-up (seconds x 100).
-  void startGame(double counterSeconds) {
+  void startAt(double counterSeconds) {
     platform::headless::setCounter(static_cast<uint64_t>(counterSeconds * platform::headless::kCounterFrequency));
-    game = std::make_unique<Game>();
     platform::setLogSink(&quiet, nullptr);  // the dying ants' lines
-    initGame(*game);
-    startClock(*game);
-    registerInputCallbacks(*game);
-    game->running = true;
+    game = startGame({.window = false});
   }
 
   // The camera over the floor looking as far down as the pitch allows; a left click before the
   // first frame puts the pizza under the crosshair. Returns the pizza's cell.
   ScentCell clickPizzaOntoTheFloor() {
     game->cameraPos = kOverTheFloor;
-    game->verticalAngle = -kPitchLimit;
+    game->verticalAngle = -look::kPitchLimit;
     Vec3 side;
     updateCameraVectors(*game, side);
-    onMousePress(*game, 0);
+    mousePress(*game, 0);
     EXPECT_EQ(game->scene.pizzaCount, 1);
     const Vec3 at = game->scene.worldObjects[kFirstPizzaSlot]->position;
     EXPECT_NEAR(at.y, -1.0f, 1e-3f);  // on the floor
@@ -64,11 +61,11 @@ class AntsFindPizzaTest : public GameTest {
 
 TEST_F(AntsFindPizzaTest, APizzaOnTheFloorDrawsAntsIntoItsScentBlock) {
   for (double counterSeconds : {1000.0, 2000.25}) {
-    startGame(counterSeconds);
+    startAt(counterSeconds);
     const ScentCell block = clickPizzaOntoTheFloor();
     const int withPizza = antsInBlockAfterRun(block);
 
-    startGame(counterSeconds);  // the same seed, the same start, no pizza
+    startAt(counterSeconds);  // the same seed, the same start, no pizza
     const int withoutPizza = antsInBlockAfterRun(block);
 
     EXPECT_GT(withPizza, 2 * withoutPizza)

@@ -81,8 +81,10 @@ int main() {
   settings.measuring = frameMeasuringFromEnvironment();  // the frame count of the pacing case
   createWindow(settings);
   InputCallbacks callbacks;
-  callbacks.keyDown = [](void*, int key) { gRunning = gRunning && key != key::Escape; };
-  callbacks.windowClosed = [](void*) { gRunning = false; };
+  callbacks.event = [](void*, const InputEvent& e) {
+    const bool escape = e.kind == EventKind::Press && e.source == Source::Key && e.code == key::Escape;
+    gRunning = gRunning && !escape && e.kind != EventKind::WindowClose;
+  };
   setInputCallbacks(callbacks);
 
   // The game's own layouts.

@@ -278,6 +278,28 @@ case_mouse_and_wheel() {
   quit_with_escape
 }
 
+# Quick mouse moves turn the view on a slow machine too: the look measures the time between the
+# movements themselves, not between the frames that read them. The game is held to 20 frames a
+# second, so every frame reads a burst of about four movements 12 ms apart.
+case_quick_mouse_moves_turn_at_20_frames_a_second() {
+  export TAVRELLE_FRAME_RATE=20
+  start
+  local h0 v0 h1 v1
+  log_camera
+  read -r h0 v0 < <(logged_angles)
+  local steps=()
+  for _ in $(seq 20); do steps+=(mousemove_relative -- 40 0 sleep 0.012); done
+  xdotool "${steps[@]}"
+  log_camera
+  read -r h1 v1 < <(logged_angles)
+  # 19 intervals of 12 ms at 40 pixels: 19 x 0.4 x 0.012 x 7 = 0.64 radians; half of it at least,
+  # for a loaded machine stretches the intervals only where they stay below 1/30 s.
+  awk -v a="$h0" -v b="$h1" 'BEGIN { exit !(b - a > 0.3) }' ||
+    fail "twenty quick moves of 40 pixels turned the camera from $h0 to $h1 at 20 frames a second"
+  [ "$v0" = "$v1" ] || fail "a horizontal movement tilted the view from $v0 to $v1"
+  quit_with_escape
+}
+
 # Mouse look only turns for events less than 1/30 s apart, and the game reads its events once
 # a frame: below 30 frames a second (a loaded machine) no movement can turn it. Then the case
 # is skipped (77) instead of failed; at a proper rate the failure stands.

@@ -16,6 +16,7 @@
 #include "platform/logical_frame.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
+#include "support/send_input.h"
 
 namespace fs = std::filesystem;
 namespace shots = platform::screenshots;
@@ -146,8 +147,8 @@ TEST_F(ScreenshotGameTest, F12SavesTheFrameAndLogsThePath) {
   LogCapture log;
   frame();
   const size_t hudDraws = platform::headless::recorder().lastFrame.size();
-  onKeyDown(*game, platform::key::F12);
-  onKeyUp(*game, platform::key::F12);
+  keyDown(*game, platform::key::F12);
+  keyUp(*game, platform::key::F12);
   frame();
   EXPECT_EQ(platform::headless::recorder().screenshotReads, 1);
   EXPECT_EQ(platform::headless::recorder().screenshotFrame.size(), hudDraws);
@@ -175,7 +176,7 @@ TEST_F(ScreenshotGameTest, AnUnwritableFolderIsLoggedAndTheGameGoesOn) {
   ScopedEnv pictures("XDG_PICTURES_DIR", (temp.path() / "file").string());
   LogCapture log;
   frame();
-  onKeyDown(*game, platform::key::F12);
+  keyDown(*game, platform::key::F12);
   frame();
   frame();
   platform::finishScreenshots();
@@ -199,7 +200,7 @@ TEST_F(ScreenshotGameTest, WhereNoneAreSavedF12SaysSoAndLeavesTheKeyAlone) {
   EXPECT_FALSE(platform::screenshotsAvailable());
   EXPECT_FALSE(handlesKey(platform::key::F12, platformOffers()));
   EXPECT_TRUE(handlesKey(platform::key::F1, platformOffers()));
-  onKeyDown(*game, platform::key::F12);
+  keyDown(*game, platform::key::F12);
   frame();
   frame();
   EXPECT_EQ(platform::headless::recorder().screenshotReads, 0);

@@ -87,22 +87,27 @@ struct Heard {
 platform::InputCallbacks recorder(Heard& heard) {
   platform::InputCallbacks callbacks;
   callbacks.user = &heard;
-  callbacks.gamepadAxis = [](void* user, int pad, int axis, float value) {
+  callbacks.event = [](void* user, const platform::InputEvent& e) {
     Heard& h = *static_cast<Heard*>(user);
-    if (pad < 0 || pad >= gamepad::kMaxPads || axis < 0 || axis >= gamepad::kAxisCount) ++h.outOfRange;
-    else h.axes[pad][axis] = value;
-  };
-  callbacks.gamepadButton = [](void* user, int pad, int button, bool down) {
-    Heard& h = *static_cast<Heard*>(user);
-    if (pad < 0 || pad >= gamepad::kMaxPads || button < 0 || button >= gamepad::kButtonCount) ++h.outOfRange;
-    else h.buttons[pad][button] = down;
-  };
-  callbacks.gamepadRemoved = [](void* user, int pad) {
-    Heard& h = *static_cast<Heard*>(user);
-    h.removed.push_back(pad);
-    if (pad < 0 || pad >= gamepad::kMaxPads) return void(++h.outOfRange);
-    h.axes[pad] = {};
-    h.buttons[pad] = {};
+    const int pad = e.pad;
+    if (!gamepad::validPad(pad)) return void(++h.outOfRange);
+    switch (e.kind) {
+      case platform::EventKind::PadAxis:
+        if (e.code < 0 || e.code >= gamepad::kAxisCount) ++h.outOfRange;
+        else h.axes[pad][e.code] = e.value;
+        break;
+      case platform::EventKind::Press:
+      case platform::EventKind::Release:
+        if (e.source != platform::Source::PadButton || e.code < 0 || e.code >= gamepad::kButtonCount) ++h.outOfRange;
+        else h.buttons[pad][e.code] = e.kind == platform::EventKind::Press;
+        break;
+      case platform::EventKind::PadRemoved:
+        h.removed.push_back(pad);
+        h.axes[pad] = {};
+        h.buttons[pad] = {};
+        break;
+      default: ++h.outOfRange; break;
+    }
   };
   return callbacks;
 }
@@ -141,7 +146,7 @@ class SdlGamepads : public ::testing::Test {
   void pump() {
     const platform::InputCallbacks callbacks = recorder(heard_);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) platform::sdl::gamepadEvent(event, callbacks);
+    while (SDL_PollEvent(&event)) platform::sdl::gamepadEvent(event, event.common.timestamp / 1000.0, callbacks);
   }
 
   Heard heard_;

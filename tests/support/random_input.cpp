@@ -5,7 +5,6 @@
 #include "platform/keys.h"
 
 using platform::headless::InputScript;
-using platform::headless::ScriptEvent;
 
 InputScript randomInputScript(uint32_t seed, double seconds) {
   namespace key = platform::key;
@@ -18,35 +17,28 @@ InputScript randomInputScript(uint32_t seed, double seconds) {
   InputScript script;
   bool held[10] = {};
   for (double t = 0.1; t < seconds; t += gap(random)) {
-    ScriptEvent e;
-    e.time = t;
+    using namespace platform;
+    InputEvent e;
     const int c = choice(random);
     if (c < 30) {
       const int k = choice(random) % 10;
-      e.type = held[k] ? ScriptEvent::Type::KeyUp : ScriptEvent::Type::KeyDown;
-      e.a = kMovementKeys[k];
+      e = buttonOf(!held[k], Source::Key, kMovementKeys[k], t);
       held[k] = !held[k];
     } else if (c < 60) {
-      e.type = ScriptEvent::Type::Move;
-      e.a = delta(random);
-      e.b = delta(random);
+      const int dx = delta(random);
+      e = mouseMoveOf(dx, delta(random), t);
     } else if (c < 78) {
-      e.type = ScriptEvent::Type::Press;
-      e.a = 0;
+      e = pressOf(Source::MouseButton, 0, t);
     } else if (c < 86) {
-      e.type = ScriptEvent::Type::Press;
-      e.a = 1;
+      e = pressOf(Source::MouseButton, 1, t);
     } else if (c < 90) {
-      e.type = ScriptEvent::Type::KeyDown;
-      e.a = key::T;
+      e = pressOf(Source::Key, key::T, t);
     } else if (c < 93) {
-      e.type = ScriptEvent::Type::KeyDown;
-      e.a = key::R;
+      e = pressOf(Source::Key, key::R, t);
     } else if (c < 97) {
-      e.type = ScriptEvent::Type::Wheel;
-      e.a = choice(random) % 3 - 1;
+      e = wheelOf(choice(random) % 3 - 1, t);
     } else {
-      e.type = ScriptEvent::Type::FocusLost;
+      e = eventOf(EventKind::FocusLost, t);
       for (bool& h : held) h = false;
     }
     script.events.push_back(e);

@@ -186,7 +186,7 @@ TEST(WebGamepadMapping, StandardSampleReadsInTheGamesLayout) {
        {}},
   };
   for (const Case& c : cases) {
-    const platform::web::PadState state =
+    const platform::web::PadSample state =
         platform::web::standardPad(c.axes.data(), static_cast<int>(c.axes.size()), c.values.data(), c.pressed.data(),
                                    static_cast<int>(c.values.size()));
     EXPECT_TRUE(state.present) << c.what;
@@ -205,28 +205,26 @@ TEST(WebGamepadMapping, OnlyChangesReachTheGame) {
   std::vector<std::string> heard;
   platform::InputCallbacks callbacks;
   callbacks.user = &heard;
-  callbacks.gamepadAxis = [](void* user, int pad, int axis, float value) {
-    static_cast<std::vector<std::string>*>(user)->push_back("axis " + std::to_string(pad) + " " + std::to_string(axis) +
-                                                            " " + std::to_string(value));
+  callbacks.event = [](void* user, const platform::InputEvent& e) {
+    std::string line;
+    const std::string pad = std::to_string(e.pad);
+    if (e.kind == platform::EventKind::PadAxis) line = "axis " + pad + " " + std::to_string(e.code) + " " + std::to_string(e.value);
+    else if (e.kind == platform::EventKind::PadRemoved) line = "removed " + pad;
+    else line = "button " + pad + " " + std::to_string(e.code) + (e.kind == platform::EventKind::Press ? " down" : " up");
+    if (e.time != 2.5) line += " at the wrong time";
+    static_cast<std::vector<std::string>*>(user)->push_back(line);
   };
-  callbacks.gamepadButton = [](void* user, int pad, int button, bool down) {
-    static_cast<std::vector<std::string>*>(user)->push_back("button " + std::to_string(pad) + " " +
-                                                            std::to_string(button) + (down ? " down" : " up"));
-  };
-  callbacks.gamepadRemoved = [](void* user, int pad) {
-    static_cast<std::vector<std::string>*>(user)->push_back("removed " + std::to_string(pad));
-  };
-  using platform::web::PadState;
-  PadState absent, rest;
+  using platform::web::PadSample;
+  PadSample absent, rest;
   rest.present = true;
-  PadState tilted = rest;
+  PadSample tilted = rest;
   tilted.axes[pad::LeftY] = -0.5f;
   tilted.axes[pad::RightTrigger] = 0.75f;
-  PadState pressed = tilted;
+  PadSample pressed = tilted;
   pressed.buttons[pad::Start] = true;
   struct Case {
     const char* what;
-    PadState before, now;
+    PadSample before, now;
     std::vector<std::string> want;
   };
   const Case cases[] = {
@@ -242,11 +240,11 @@ TEST(WebGamepadMapping, OnlyChangesReachTheGame) {
   };
   for (const Case& c : cases) {
     heard.clear();
-    platform::web::reportPadChanges(2, c.before, c.now, callbacks);
+    platform::web::reportPadChanges(2, c.before, c.now, 2.5, callbacks);
     EXPECT_EQ(heard, c.want) << c.what;
   }
   heard.clear();
-  platform::web::reportPadChanges(1, pressed, rest, {});  // a game without pad callbacks
+  platform::web::reportPadChanges(1, pressed, rest, 2.5, {});  // a game that does not listen
   EXPECT_TRUE(heard.empty());
 }
 

@@ -30,13 +30,13 @@ std::string listOfControls() {
   return html + "</table>\n";
 }
 
-// The page sends a button's action back by its number.
+// The page sends a button's binding row back: what the row does may change, the button stays.
 std::string pageButtons() {
   std::string html;
-  forEachPageButton([&](Action action, const char* label) {
-    html.append("<button type=\"button\" data-action=\"").append(std::to_string(static_cast<int>(action)));
-    html.append("\" aria-label=\"").append(escaped(label)).append("\">");
-    html.append(escaped(pageButtonText(action))).append("</button>\n");
+  forEachPageButton([&](int row, const Binding& binding) {
+    html.append("<button type=\"button\" data-row=\"").append(std::to_string(row));
+    html.append("\" aria-label=\"").append(escaped(binding.label)).append("\">");
+    html.append(escaped(binding.buttonText)).append("</button>\n");
   });
   return html;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/touch.h"
+#include "platform/input_event.h"
 
 namespace platform::headless {
 
@@ -20,6 +20,8 @@ uint64_t currentCounter();
 void setCounterStepPerRead(uint64_t ticks);
 
 // ---- Input: queued until the next platform::processMessages() ------------------------------
+// An event as it is, with its own time; the others below happen now, on the counter.
+void push(const InputEvent& event);
 void pushKeyDown(int key);
 void pushKeyUp(int key);
 void pushMouseMove(int dx, int dy);
@@ -27,11 +29,11 @@ void pushMousePress(int button);
 void pushMouseWheel(int notches);
 void pushFocusLost();
 void pushWindowClose();
-void pushGamepadAxis(int pad, int axis, float value);  // platform/gamepad.h
+void pushGamepadAxis(int pad, int axis, float value);  // platform/gamepad.h; held to its scale as a back-end does
 void pushGamepadButton(int pad, int button, bool down);
 void pushGamepadRemoved(int pad);
 void pushTouch(const Touch& touch);
-void pushControlButton(int action, bool down);  // a page button, by the game's action number
+void pushPageButton(int row, bool down);  // a page button, by its binding row
 void clearInput();
 
 // ---- Window --------------------------------------------------------------------------------

@@ -62,57 +62,76 @@ bool parseName(const std::string& word, const char* const (&names)[N], int& inde
   return false;
 }
 
-bool parseDown(std::istringstream& words, bool& down) {
-  std::string word;
-  if (!(words >> word) || (word != "down" && word != "up")) return false;
-  down = word == "down";
-  return true;
+// A line of a script: its word, the event it makes and the words that follow, in order.
+enum class Field { KeyName, Code, Dx, Dy, Pad, AxisName, ButtonName, Value, Down, Phase, TouchId, TouchX, TouchY };
+struct LineKind {
+  const char* word;
+  InputEvent shape;  // kind and source; a Down field turns a press into a release
+  Field fields[4];
+  int fieldCount;
+};
+constexpr InputEvent kindOf(EventKind kind) { return eventOf(kind, 0); }
+constexpr LineKind kLines[] = {
+    {"keydown", pressOf(Source::Key, 0, 0), {Field::KeyName}, 1},
+    {"keyup", releaseOf(Source::Key, 0, 0), {Field::KeyName}, 1},
+    {"move", kindOf(EventKind::MouseMove), {Field::Dx, Field::Dy}, 2},
+    {"press", pressOf(Source::MouseButton, 0, 0), {Field::Code}, 1},
+    {"wheel", kindOf(EventKind::MouseWheel), {Field::Dx}, 1},
+    {"focuslost", kindOf(EventKind::FocusLost), {}, 0},
+    {"close", kindOf(EventKind::WindowClose), {}, 0},
+    {"padaxis", kindOf(EventKind::PadAxis), {Field::Pad, Field::AxisName, Field::Value}, 3},
+    {"padbutton", pressOf(Source::PadButton, 0, 0), {Field::Pad, Field::ButtonName, Field::Down}, 3},
+    {"padremoved", kindOf(EventKind::PadRemoved), {Field::Pad}, 1},
+    {"touch", kindOf(EventKind::Touch), {Field::Phase, Field::TouchId, Field::TouchX, Field::TouchY}, 4},
+    {"control", pressOf(Source::PageButton, 0, 0), {Field::Code, Field::Down}, 2},
+};
+
+bool hasDown(const LineKind& line) {
+  for (int i = 0; i < line.fieldCount; ++i)
+    if (line.fields[i] == Field::Down) return true;
+  return false;
 }
 
-bool parsePad(std::istringstream& words, int& pad) { return words >> pad && pad >= 0 && pad < gamepad::kMaxPads; }
+bool isButton(EventKind kind) { return kind == EventKind::Press || kind == EventKind::Release; }
+
+bool writes(const LineKind& line, const InputEvent& e) {
+  if (!isButton(e.kind)) return line.shape.kind == e.kind;
+  return isButton(line.shape.kind) && line.shape.source == e.source && (hasDown(line) || line.shape.kind == e.kind);
+}
 
 bool parseFinite(std::istringstream& words, float& value) { return words >> value && std::isfinite(value); }
 
-// The words after the time and the type.
-bool parseEvent(const std::string& type, std::istringstream& words, ScriptEvent& e) {
-  using Type = ScriptEvent::Type;
+bool parseField(Field field, std::istringstream& words, InputEvent& e) {
   std::string word;
-  if (type == "keydown" || type == "keyup") {
-    e.type = type == "keydown" ? Type::KeyDown : Type::KeyUp;
-    return words >> word && parseKey(word, e.a);
-  }
-  if (type == "move") {
-    e.type = Type::Move;
-    return static_cast<bool>(words >> e.a >> e.b);
-  }
-  if (type == "press" || type == "wheel") {
-    e.type = type == "press" ? Type::Press : Type::Wheel;
-    return static_cast<bool>(words >> e.a);
-  }
-  if (type == "focuslost" || type == "close") {
-    e.type = type == "close" ? Type::Close : Type::FocusLost;
-    return true;
-  }
-  if (type == "padaxis") {
-    e.type = Type::PadAxis;
-    return parsePad(words, e.a) && words >> word && parseName(word, kAxisNames, e.b) && parseFinite(words, e.x);
-  }
-  if (type == "padbutton") {
-    e.type = Type::PadButton;
-    return parsePad(words, e.a) && words >> word && parseName(word, kButtonNames, e.b) && parseDown(words, e.down);
-  }
-  if (type == "padremoved") {
-    e.type = Type::PadRemoved;
-    return parsePad(words, e.a);
-  }
-  if (type == "touch") {
-    e.type = Type::Touch;
-    return words >> word && parseName(word, kTouchPhases, e.b) && words >> e.a && parseFinite(words, e.x) &&
-           parseFinite(words, e.y);
-  }
-  if (type == "control") {
-    e.type = Type::Control;
-    return words >> e.a && e.a >= 0 && parseDown(words, e.down);
+  int number = 0;
+  switch (field) {
+    case Field::KeyName: return words >> word && parseKey(word, e.code);
+    case Field::Code: return static_cast<bool>(words >> e.code);
+    case Field::Dx: return static_cast<bool>(words >> e.dx);
+    case Field::Dy: return static_cast<bool>(words >> e.dy);
+    case Field::Pad:
+      if (!(words >> number) || number < 0 || number >= gamepad::kMaxPads) return false;
+      e.pad = static_cast<int8_t>(number);
+      return true;
+    case Field::AxisName: return words >> word && parseName(word, kAxisNames, e.code);
+    case Field::ButtonName: return words >> word && parseName(word, kButtonNames, e.code);
+    case Field::Value: {  // held to the axis's scale, as a back-end reports it
+      float value = 0;
+      if (!parseFinite(words, value)) return false;
+      e.value = gamepad::axisValue(e.code, value);
+      return true;
+    }
+    case Field::Down:
+      if (!(words >> word) || (word != "down" && word != "up")) return false;
+      e.kind = word == "down" ? EventKind::Press : EventKind::Release;
+      return true;
+    case Field::Phase:
+      if (!(words >> word && parseName(word, kTouchPhases, number))) return false;
+      e.touch.phase = static_cast<TouchPhase>(number);
+      return true;
+    case Field::TouchId: return static_cast<bool>(words >> e.touch.id);
+    case Field::TouchX: return parseFinite(words, e.touch.x);
+    case Field::TouchY: return parseFinite(words, e.touch.y);
   }
   return false;
 }
@@ -121,6 +140,39 @@ std::string decimal(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));  // reads back to the same float
   return text;
+}
+
+std::string formatField(Field field, const InputEvent& e) {
+  switch (field) {
+    case Field::KeyName: return keyName(e.code);
+    case Field::Code: return std::to_string(e.code);
+    case Field::Dx: return std::to_string(e.dx);
+    case Field::Dy: return std::to_string(e.dy);
+    case Field::Pad: return std::to_string(e.pad);
+    case Field::AxisName: return kAxisNames[e.code];
+    case Field::ButtonName: return kButtonNames[e.code];
+    case Field::Value: return decimal(e.value);
+    case Field::Down: return e.kind == EventKind::Press ? "down" : "up";
+    case Field::Phase: return kTouchPhases[static_cast<int>(e.touch.phase)];
+    case Field::TouchId: return std::to_string(e.touch.id);
+    case Field::TouchX: return decimal(e.touch.x);
+    case Field::TouchY: return decimal(e.touch.y);
+  }
+  return "";
+}
+
+// The words after the time.
+bool parseEvent(std::istringstream& words, InputEvent& e) {
+  std::string type;
+  if (!(words >> type)) return false;
+  for (const LineKind& line : kLines) {
+    if (type != line.word) continue;
+    e = line.shape;
+    for (int i = 0; i < line.fieldCount; ++i)
+      if (!parseField(line.fields[i], words, e)) return false;
+    return !(isButton(e.kind) && e.source == Source::PageButton && e.code < 0);  // a row is no less than 0
+  }
+  return false;
 }
 
 }  // namespace
@@ -136,17 +188,15 @@ bool parseInputScript(const std::string& text, InputScript& script, std::string&
     std::istringstream words(line);
     std::string first;
     if (!(words >> first) || first[0] == '#') continue;
-    ScriptEvent e;
     char* end = nullptr;
-    e.time = std::strtod(first.c_str(), &end);
-    std::string type;
-    bool ok = *end == '\0' && e.time >= previous && e.time < 1e9 && static_cast<bool>(words >> type);
-    if (ok) ok = parseEvent(type, words, e);
+    const double time = std::strtod(first.c_str(), &end);
+    InputEvent e;
+    const bool ok = *end == '\0' && time >= previous && time < 1e9 && parseEvent(words, e);
     if (!ok) {
       error = "line " + std::to_string(number) + ": " + line;
       return false;
     }
-    previous = e.time;
+    e.time = previous = time;
     script.events.push_back(e);
   }
   return true;
@@ -155,54 +205,26 @@ bool parseInputScript(const std::string& text, InputScript& script, std::string&
 std::string formatInputScript(const InputScript& script) {
   std::string out;
   char time[32];
-  for (const ScriptEvent& e : script.events) {
-    std::snprintf(time, sizeof time, "%.6f ", e.time);
-    out += time;
-    switch (e.type) {
-      case ScriptEvent::Type::KeyDown: out += "keydown " + keyName(e.a); break;
-      case ScriptEvent::Type::KeyUp: out += "keyup " + keyName(e.a); break;
-      case ScriptEvent::Type::Move: out += "move " + std::to_string(e.a) + " " + std::to_string(e.b); break;
-      case ScriptEvent::Type::Press: out += "press " + std::to_string(e.a); break;
-      case ScriptEvent::Type::Wheel: out += "wheel " + std::to_string(e.a); break;
-      case ScriptEvent::Type::FocusLost: out += "focuslost"; break;
-      case ScriptEvent::Type::Close: out += "close"; break;
-      case ScriptEvent::Type::PadAxis:
-        out += "padaxis " + std::to_string(e.a) + " " + kAxisNames[e.b] + " " + decimal(e.x);
-        break;
-      case ScriptEvent::Type::PadButton:
-        out += "padbutton " + std::to_string(e.a) + " " + kButtonNames[e.b] + (e.down ? " down" : " up");
-        break;
-      case ScriptEvent::Type::PadRemoved: out += "padremoved " + std::to_string(e.a); break;
-      case ScriptEvent::Type::Touch:
-        out += std::string("touch ") + kTouchPhases[e.b] + " " + std::to_string(e.a) + " " + decimal(e.x) + " " +
-               decimal(e.y);
-        break;
-      case ScriptEvent::Type::Control: out += "control " + std::to_string(e.a) + (e.down ? " down" : " up"); break;
+  for (const InputEvent& e : script.events) {
+    for (const LineKind& line : kLines) {
+      if (!writes(line, e)) continue;
+      std::snprintf(time, sizeof time, "%.6f ", e.time);
+      out += time;
+      out += line.word;
+      for (int i = 0; i < line.fieldCount; ++i) out += " " + formatField(line.fields[i], e);
+      out += '\n';
+      break;
     }
-    out += '\n';
   }
   return out;
 }
 
 void ScriptPlayer::pushDue(double seconds) {
+  const double now = static_cast<double>(currentCounter()) / kCounterFrequency;
   for (; next_ < script_.events.size() && script_.events[next_].time <= seconds; ++next_) {
-    const ScriptEvent& e = script_.events[next_];
-    switch (e.type) {
-      case ScriptEvent::Type::KeyDown: pushKeyDown(e.a); break;
-      case ScriptEvent::Type::KeyUp: pushKeyUp(e.a); break;
-      case ScriptEvent::Type::Move: pushMouseMove(e.a, e.b); break;
-      case ScriptEvent::Type::Press: pushMousePress(e.a); break;
-      case ScriptEvent::Type::Wheel: pushMouseWheel(e.a); break;
-      case ScriptEvent::Type::FocusLost: pushFocusLost(); break;
-      case ScriptEvent::Type::Close: pushWindowClose(); break;
-      case ScriptEvent::Type::PadAxis: pushGamepadAxis(e.a, e.b, e.x); break;
-      case ScriptEvent::Type::PadButton: pushGamepadButton(e.a, e.b, e.down); break;
-      case ScriptEvent::Type::PadRemoved: pushGamepadRemoved(e.a); break;
-      case ScriptEvent::Type::Touch:
-        pushTouch({.phase = static_cast<TouchPhase>(e.b), .id = e.a, .x = e.x, .y = e.y});
-        break;
-      case ScriptEvent::Type::Control: pushControlButton(e.a, e.down); break;
-    }
+    InputEvent e = script_.events[next_];
+    e.time = now;
+    push(e);
   }
 }
 

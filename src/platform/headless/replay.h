@@ -12,31 +12,26 @@
 //                                              LeftStick RightStick DpadUp DpadDown DpadLeft DpadRight Guide
 //   <seconds> padremoved <pad>
 //   <seconds> touch down|move|up|cancel <id> <x> <y>   in the logical frame's units
-//   <seconds> control <action> down|up         a page button, by the game's action number
+//   <seconds> control <row> down|up            a page button, by its binding row
 // Times are seconds since the start of the run, in ascending order.
 #include <string>
 #include <vector>
 
+#include "platform/input_event.h"
+
 namespace platform::headless {
 
-struct ScriptEvent {
-  enum class Type { KeyDown, KeyUp, Move, Press, Wheel, FocusLost, Close, PadAxis, PadButton, PadRemoved, Touch, Control };
-  double time = 0;
-  Type type = Type::KeyDown;
-  int a = 0, b = 0;    // key, button, notches, deltas; a pad and its axis or button; a touch's id and phase
-  float x = 0, y = 0;  // an axis's value (x); a touch's position
-  bool down = false;   // a pad's or the page's button
-};
-
+// The events of a script, each `time` the script's seconds since the start of the run.
 struct InputScript {
-  std::vector<ScriptEvent> events;
+  std::vector<InputEvent> events;
 };
 
 // False with a message naming the line when the text is not a script.
 bool parseInputScript(const std::string& text, InputScript& script, std::string& error);
 std::string formatInputScript(const InputScript& script);
 
-// Pushes every event of the script due at or before `seconds` that was not pushed yet.
+// Pushes every event of the script due at or before `seconds` that was not pushed yet, each
+// happening as it is pushed: a script's times say the frame it reaches the game by.
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(const InputScript& script) : script_(script) {}

@@ -4,6 +4,7 @@
 
 #include "platform/common/frame_callback.h"
 #include "platform/desktop/screenshot_capture.h"
+#include "platform/gamepad.h"
 #include "platform/headless/headless.h"
 #include "platform/logical_frame.h"
 #include "platform/window.h"
@@ -11,58 +12,14 @@
 namespace platform {
 namespace {
 
-enum class EventType {
-  KeyDown,
-  KeyUp,
-  MouseMove,
-  MousePress,
-  MouseWheel,
-  FocusLost,
-  WindowClose,
-  PadAxis,
-  PadButton,
-  PadRemoved,
-  Touch,
-  ControlButton,
-};
-struct Event {
-  EventType type = EventType::KeyDown;
-  int a = 0, b = 0;
-  float value = 0;
-  Touch touch;
-};
-
 InputCallbacks gCallbacks;
-std::vector<Event> gEvents;  // its capacity kept, so a steady stream of input allocates nothing
+std::vector<InputEvent> gEvents;  // its capacity kept, so a steady stream of input allocates nothing
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
 bool gFullScreen = false;
 TouchStick gTouchStick;
-// The locked pointer sits at the frame's centre.
-constexpr int kCentreX = kLogicalFrame.width / 2, kCentreY = kLogicalFrame.height / 2;
 
-Event& push(EventType type, int a = 0, int b = 0, float value = 0) {
-  Event& e = gEvents.emplace_back();
-  e.type = type, e.a = a, e.b = b, e.value = value;
-  return e;
-}
-
-void dispatch(const Event& e) {
-  void* user = gCallbacks.user;
-  switch (e.type) {
-    case EventType::KeyDown: if (gCallbacks.keyDown) gCallbacks.keyDown(user, e.a); break;
-    case EventType::KeyUp: if (gCallbacks.keyUp) gCallbacks.keyUp(user, e.a); break;
-    case EventType::MouseMove: if (gCallbacks.mouseMove) gCallbacks.mouseMove(user, 0, kCentreX, kCentreY, e.a, e.b); break;
-    case EventType::MousePress: if (gCallbacks.mousePress) gCallbacks.mousePress(user, 0, e.a, kCentreX, kCentreY); break;
-    case EventType::MouseWheel: if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(user, 0, e.a); break;
-    case EventType::FocusLost: if (gCallbacks.focusLost) gCallbacks.focusLost(user); break;
-    case EventType::WindowClose: if (gCallbacks.windowClosed) gCallbacks.windowClosed(user); break;
-    case EventType::PadAxis: if (gCallbacks.gamepadAxis) gCallbacks.gamepadAxis(user, e.a, e.b, e.value); break;
-    case EventType::PadButton: if (gCallbacks.gamepadButton) gCallbacks.gamepadButton(user, e.a, e.b, e.value != 0); break;
-    case EventType::PadRemoved: if (gCallbacks.gamepadRemoved) gCallbacks.gamepadRemoved(user, e.a); break;
-    case EventType::Touch: if (gCallbacks.touch) gCallbacks.touch(user, e.touch); break;
-    case EventType::ControlButton: if (gCallbacks.controlButton) gCallbacks.controlButton(user, e.a, e.value != 0); break;
-  }
-}
+// An event pushed without a time happens when it is pushed, on the test's counter.
+double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
 
 }  // namespace
 
@@ -86,11 +43,11 @@ bool toggleFullScreen() {
 }
 
 void processMessages() {
-  if (gFramesLeft >= 0 && gFramesLeft-- == 0) push(EventType::WindowClose);
+  if (gFramesLeft >= 0 && gFramesLeft-- == 0) headless::pushWindowClose();
   // By index: a callback may push more, and those are dispatched in this pass too.
   for (size_t i = 0; i < gEvents.size(); ++i) {
-    const Event e = gEvents[i];
-    dispatch(e);
+    const InputEvent e = gEvents[i];
+    report(gCallbacks, e);
   }
   gEvents.clear();
 }
@@ -103,18 +60,19 @@ void runLoop(const bool& running) {
 }
 
 namespace headless {
-void pushKeyDown(int key) { push(EventType::KeyDown, key); }
-void pushKeyUp(int key) { push(EventType::KeyUp, key); }
-void pushMouseMove(int dx, int dy) { push(EventType::MouseMove, dx, dy); }
-void pushMousePress(int button) { push(EventType::MousePress, button); }
-void pushMouseWheel(int notches) { push(EventType::MouseWheel, notches); }
-void pushFocusLost() { push(EventType::FocusLost); }
-void pushWindowClose() { push(EventType::WindowClose); }
-void pushGamepadAxis(int pad, int axis, float value) { push(EventType::PadAxis, pad, axis, value); }
-void pushGamepadButton(int pad, int button, bool down) { push(EventType::PadButton, pad, button, down ? 1.0f : 0.0f); }
-void pushGamepadRemoved(int pad) { push(EventType::PadRemoved, pad); }
-void pushTouch(const Touch& touch) { push(EventType::Touch).touch = touch; }
-void pushControlButton(int action, bool down) { push(EventType::ControlButton, action, 0, down ? 1.0f : 0.0f); }
+void push(const InputEvent& event) { gEvents.push_back(event); }
+void pushKeyDown(int key) { push(pressOf(Source::Key, key, now())); }
+void pushKeyUp(int key) { push(releaseOf(Source::Key, key, now())); }
+void pushMouseMove(int dx, int dy) { push(mouseMoveOf(dx, dy, now())); }
+void pushMousePress(int button) { push(pressOf(Source::MouseButton, button, now())); }
+void pushMouseWheel(int notches) { push(wheelOf(notches, now())); }
+void pushFocusLost() { push(eventOf(EventKind::FocusLost, now())); }
+void pushWindowClose() { push(eventOf(EventKind::WindowClose, now())); }
+void pushGamepadAxis(int pad, int axis, float value) { push(padAxisOf(pad, axis, gamepad::axisValue(axis, value), now())); }
+void pushGamepadButton(int pad, int button, bool down) { push(buttonOf(down, Source::PadButton, button, now(), pad)); }
+void pushGamepadRemoved(int pad) { push(padRemovedOf(pad, now())); }
+void pushTouch(const Touch& touch) { push(touchOf(touch, now())); }
+void pushPageButton(int row, bool down) { push(buttonOf(down, Source::PageButton, row, now())); }
 void clearInput() { gEvents.clear(); }
 bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }

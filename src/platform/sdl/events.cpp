@@ -1,4 +1,4 @@
-// The message step: SDL's events become the game's input callbacks.
+// The message step: SDL's events become the game's input events, each at the time SDL stamped it.
 #include "platform/common/frame_callback.h"
 #include "platform/sdl/sdl.h"
 #include "platform/window.h"
@@ -9,6 +9,9 @@ namespace {
 InputCallbacks gCallbacks;
 bool gMouseLocked = false;
 bool gClosed = false;
+// SDL stamps its events in milliseconds of SDL_GetTicks(); this maps them onto the counter's
+// line. Both run on the same monotonic clock, so it is taken once.
+double gTicksToCounter = 0;
 
 // Relative mode hides the cursor, keeps it in the window and reports plain movement. The
 // offscreen driver has no mouse to capture, and a game without mouse input still runs.
@@ -19,53 +22,54 @@ void windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (gMouseLocked) captureMouse();
       break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      if (gCallbacks.focusLost) gCallbacks.focusLost(gCallbacks.user);
-      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: report(gCallbacks, eventOf(EventKind::FocusLost, sdl::eventTime(event.timestamp))); break;
     default: break;
   }
 }
 
 // SDL_QUIT follows the close of the last window; the game hears of it once.
-void windowClosed() {
+void windowClosed(Uint32 timestamp) {
   if (gClosed) return;
   gClosed = true;
-  if (gCallbacks.windowClosed) gCallbacks.windowClosed(gCallbacks.user);
+  report(gCallbacks, eventOf(EventKind::WindowClose, sdl::eventTime(timestamp)));
 }
 
 void dispatch(const SDL_Event& event) {
-  void* user = gCallbacks.user;
+  const double time = sdl::eventTime(event.common.timestamp);
   switch (event.type) {
-    case SDL_QUIT: windowClosed(); break;
+    case SDL_QUIT: windowClosed(event.common.timestamp); break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed(event.common.timestamp);
       else windowEvent(event.window);
       break;
     case SDL_KEYDOWN:
       // One key-down per press: the keyboard's auto-repeat is not a new press.
-      if (!event.key.repeat && gCallbacks.keyDown) gCallbacks.keyDown(user, sdl::keyCode(event.key.keysym.sym));
+      if (!event.key.repeat) report(gCallbacks, pressOf(Source::Key, sdl::keyCode(event.key.keysym.sym), time));
       break;
-    case SDL_KEYUP:
-      if (gCallbacks.keyUp) gCallbacks.keyUp(user, sdl::keyCode(event.key.keysym.sym));
-      break;
+    case SDL_KEYUP: report(gCallbacks, releaseOf(Source::Key, sdl::keyCode(event.key.keysym.sym), time)); break;
     case SDL_MOUSEMOTION:
-      if ((event.motion.xrel || event.motion.yrel) && gCallbacks.mouseMove)
-        gCallbacks.mouseMove(user, 0, event.motion.x, event.motion.y, event.motion.xrel, event.motion.yrel);
+      if (event.motion.xrel || event.motion.yrel)
+        report(gCallbacks, mouseMoveOf(event.motion.xrel, event.motion.yrel, sdl::eventTime(sdl::motionTicks(event.motion))));
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (gCallbacks.mousePress)
-        gCallbacks.mousePress(user, 0, sdl::buttonIndex(event.button.button), event.button.x, event.button.y);
+      report(gCallbacks, pressOf(Source::MouseButton, sdl::buttonIndex(event.button.button), time));
       break;
-    case SDL_MOUSEWHEEL:
-      if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(user, 0, sdl::wheelNotches(event.wheel));
-      break;
-    default: sdl::gamepadEvent(event, gCallbacks); break;
+    case SDL_MOUSEWHEEL: report(gCallbacks, wheelOf(sdl::wheelNotches(event.wheel), time)); break;
+    default: sdl::gamepadEvent(event, time, gCallbacks); break;
   }
 }
 
 }  // namespace
 
-void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
+void setInputCallbacks(const InputCallbacks& callbacks) {
+  gCallbacks = callbacks;
+  gTicksToCounter = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()) -
+                    SDL_GetTicks64() / 1000.0;
+}
+
+namespace sdl {
+double eventTime(double ticks) { return ticks / 1000.0 + gTicksToCounter; }
+}  // namespace sdl
 
 void lockMouse() {
   gMouseLocked = true;

@@ -1,7 +1,5 @@
 // SDL's game controllers as the game's pads: plugged in and out while the game runs, each given
 // a small number while it is connected, its buttons and axes in the layout of platform/gamepad.h.
-#include <algorithm>
-
 #include "platform/gamepad.h"
 #include "platform/sdl/sdl.h"
 #include "platform/window.h"
@@ -55,48 +53,49 @@ int freePad() {
   return -1;
 }
 
-void reportAxis(const InputCallbacks& callbacks, int pad, int sdlAxis, Sint16 value) {
+void reportAxis(const InputCallbacks& callbacks, int pad, int sdlAxis, Sint16 value, double time) {
   const int axis = gamepadAxis(sdlAxis);
-  if (axis >= 0 && callbacks.gamepadAxis) callbacks.gamepadAxis(callbacks.user, pad, axis, gamepadAxisValue(axis, value));
+  if (axis >= 0) report(callbacks, padAxisOf(pad, axis, gamepadAxisValue(axis, value), time));
 }
 
-void reportButton(const InputCallbacks& callbacks, int pad, int sdlButton, bool down) {
+void reportButton(const InputCallbacks& callbacks, int pad, int sdlButton, bool down, double time) {
   const int button = gamepadButton(sdlButton);
-  if (button >= 0 && callbacks.gamepadButton) callbacks.gamepadButton(callbacks.user, pad, button, down);
+  if (button >= 0) report(callbacks, buttonOf(down, Source::PadButton, button, time, pad));
 }
 
 // The game takes a new pad as at rest: what is already held when it is plugged in is a change.
-void reportHeld(const InputCallbacks& callbacks, int pad) {
+void reportHeld(const InputCallbacks& callbacks, int pad, double time) {
   SDL_GameController* controller = gPads[pad].controller;
   for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
     const Sint16 value = SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(axis));
-    if (value != 0) reportAxis(callbacks, pad, axis, value);
+    if (value != 0) reportAxis(callbacks, pad, axis, value, time);
   }
   for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
     if (SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button)))
-      reportButton(callbacks, pad, button, true);
+      reportButton(callbacks, pad, button, true, time);
 }
 
 // SDL may announce a pad twice (present at start-up, a mapping added later): one number each.
 // A pad beyond the last number stays closed until a number is free.
-void added(int deviceIndex, const InputCallbacks& callbacks) {
+void added(int deviceIndex, const InputCallbacks& callbacks, double time) {
   const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   const int pad = freePad();
   if (instance < 0 || padOf(instance) >= 0 || pad < 0) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (!controller) return;
   gPads[pad] = {controller, instance};
-  reportHeld(callbacks, pad);
+  reportHeld(callbacks, pad, time);
 }
 
-void removed(SDL_JoystickID instance, const InputCallbacks& callbacks) {
+void removed(SDL_JoystickID instance, const InputCallbacks& callbacks, double time) {
   const int pad = padOf(instance);
   if (pad < 0) return;
   SDL_GameControllerClose(gPads[pad].controller);
   gPads[pad] = {};
-  if (callbacks.gamepadRemoved) callbacks.gamepadRemoved(callbacks.user, pad);
+  report(callbacks, padRemovedOf(pad, time));
   for (int device = 0; device < SDL_NumJoysticks(); ++device)
-    if (SDL_JoystickGetDeviceInstanceID(device) != instance && SDL_IsGameController(device)) added(device, callbacks);
+    if (SDL_JoystickGetDeviceInstanceID(device) != instance && SDL_IsGameController(device))
+      added(device, callbacks, time);
 }
 
 }  // namespace
@@ -109,25 +108,24 @@ int gamepadAxis(int sdlAxis) { return sdlAxis >= 0 && sdlAxis < SDL_CONTROLLER_A
 
 // Sticks run from -32768 to 32767: both ends are full tilt. Triggers run from 0.
 float gamepadAxisValue(int axis, Sint16 value) {
-  const float scaled = static_cast<float>(value) / static_cast<float>(SDL_JOYSTICK_AXIS_MAX);
-  const bool trigger = axis == gamepad::LeftTrigger || axis == gamepad::RightTrigger;
-  return std::clamp(scaled, trigger ? 0.0f : -1.0f, 1.0f);
+  return gamepad::axisValue(axis, static_cast<float>(value) / static_cast<float>(SDL_JOYSTICK_AXIS_MAX));
 }
 
 // A machine without pads, or where SDL cannot look for them, plays on without: pads are extra.
 void initGamepads() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
-void gamepadEvent(const SDL_Event& event, const InputCallbacks& callbacks) {
+void gamepadEvent(const SDL_Event& event, double time, const InputCallbacks& callbacks) {
   switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED: added(event.cdevice.which, callbacks); break;
-    case SDL_CONTROLLERDEVICEREMOVED: removed(event.cdevice.which, callbacks); break;
+    case SDL_CONTROLLERDEVICEADDED: added(event.cdevice.which, callbacks, time); break;
+    case SDL_CONTROLLERDEVICEREMOVED: removed(event.cdevice.which, callbacks, time); break;
     case SDL_CONTROLLERAXISMOTION:
-      if (const int pad = padOf(event.caxis.which); pad >= 0) reportAxis(callbacks, pad, event.caxis.axis, event.caxis.value);
+      if (const int pad = padOf(event.caxis.which); pad >= 0)
+        reportAxis(callbacks, pad, event.caxis.axis, event.caxis.value, time);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (const int pad = padOf(event.cbutton.which); pad >= 0)
-        reportButton(callbacks, pad, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        reportButton(callbacks, pad, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, time);
       break;
     default: break;
   }

@@ -54,11 +54,11 @@ void waitForRefresh() {
 
 }  // namespace
 
-void startPresentPacing(int refreshRate, bool unpaced) {
+void startPresentPacing(int refreshRate, bool unpaced, bool selfPaced) {
   gUnpaced = unpaced;
   const bool driverWaits = SDL_GL_SetSwapInterval(gUnpaced ? 0 : 1) == 0;
   gPeriod = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refreshRate);
-  gSelfPaced = !driverWaits && !gUnpaced;
+  gSelfPaced = (selfPaced || !driverWaits) && !gUnpaced;
   gNextTick = SDL_GetPerformanceCounter();
 }
 

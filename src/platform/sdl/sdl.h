@@ -12,11 +12,19 @@ namespace platform::sdl {
 [[noreturn]] void fatalSdlError();
 
 SDL_Window* window();
-// Sets the swap interval and, where the driver does not wait for the refresh, our own pacing;
-// unpaced, neither waits.
-void startPresentPacing(int refreshRate, bool unpaced);
+// Sets the swap interval and, where the driver does not wait for the refresh or `selfPaced` asks
+// for it, our own pacing at `refreshRate`; unpaced, neither waits.
+void startPresentPacing(int refreshRate, bool unpaced, bool selfPaced);
 // F12 saves the presented frame from now on (the device must exist).
 void installScreenshots();
+
+// An SDL event's timestamp (milliseconds on SDL_GetTicks()'s line) on the counter's line, in
+// seconds (platform/input_event.h).
+double eventTime(double ticks);
+// When a mouse movement was made, in SDL's ticks (mouse_times.cpp), from the window system's own
+// times once startMouseTimes ran after the window was made; else SDL's stamp.
+void startMouseTimes();
+double motionTicks(const SDL_MouseMotionEvent& motion);
 
 // The framework's key code of an SDL key; mouse buttons and wheel turns likewise.
 int keyCode(SDL_Keycode key);
@@ -29,7 +37,8 @@ int gamepadButton(int sdlButton);
 int gamepadAxis(int sdlAxis);
 float gamepadAxisValue(int axis, Sint16 value);
 void initGamepads();  // never fails: without the subsystem there are no pads
-// Opens and closes pads as they come and go and passes on what they do; other events pass by.
-void gamepadEvent(const SDL_Event& event, const InputCallbacks& callbacks);
+// Opens and closes pads as they come and go and passes on what they do, at `time` (the event's,
+// on the counter's line); other events pass by.
+void gamepadEvent(const SDL_Event& event, double time, const InputCallbacks& callbacks);
 
 }  // namespace platform::sdl

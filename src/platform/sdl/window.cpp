@@ -112,12 +112,14 @@ void createWindow(const WindowSettings& settings) {
   gWindow = SDL_CreateWindow(settings.title, x, y, settings.width, settings.height, windowFlags(settings));
   if (!gWindow) fatalSdlError();
   moveFrameTo(x, y, settings);
+  startMouseTimes();
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
   gles::initDevice();
   installScreenshots();
-  startPresentPacing(refreshRate(display), settings.measuring.unpaced);
+  startPresentPacing(settings.measuring.frameRate > 0 ? settings.measuring.frameRate : refreshRate(display),
+                     settings.measuring.unpaced, settings.measuring.frameRate > 0);
   measure::startFrameMeasuring(settings.measuring);
 }
 

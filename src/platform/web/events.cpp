@@ -1,5 +1,5 @@
-// The page's events become the game's input callbacks, and the browser's animation frames
-// drive the loop.
+// The page's events become the game's input events, each at its own event.timeStamp, and the
+// browser's animation frames drive the loop.
 #include <emscripten/emscripten.h>
 
 #include "platform/common/frame_callback.h"
@@ -60,12 +60,13 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
   const int key = web::keyCode(event->code);
   if (!gameCanRun()) return EM_FALSE;
   InGame inGame;
+  const double time = web::eventTime(event->timestamp);
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
     askForLock();
     // One key-down per press: the keyboard's auto-repeat is not a new press.
-    if (!event->repeat && gCallbacks.keyDown) gCallbacks.keyDown(gCallbacks.user, key);
-  } else if (gCallbacks.keyUp) {
-    gCallbacks.keyUp(gCallbacks.user, key);
+    if (!event->repeat) report(gCallbacks, pressOf(Source::Key, key, time));
+  } else {
+    report(gCallbacks, releaseOf(Source::Key, key, time));
   }
   // The page does not scroll or search on the game's keys, auto-repeated ones included.
   return gCallbacks.handlesKey && gCallbacks.handlesKey(gCallbacks.user, key);
@@ -79,8 +80,7 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
     return EM_TRUE;
   }
   InGame inGame;
-  if (gCallbacks.mousePress)
-    gCallbacks.mousePress(gCallbacks.user, 0, web::buttonIndex(event->button), event->targetX, event->targetY);
+  report(gCallbacks, pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp)));
   return EM_TRUE;
 }
 
@@ -88,24 +88,25 @@ EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* event, void*) {
   if (!gameCanRun() || !gLocked) return EM_FALSE;  // the free pointer does not turn the view
   if (!event->movementX && !event->movementY) return EM_TRUE;
   InGame inGame;
-  if (gCallbacks.mouseMove)
-    gCallbacks.mouseMove(gCallbacks.user, 0, event->targetX, event->targetY, event->movementX, event->movementY);
+  report(gCallbacks, mouseMoveOf(static_cast<int>(event->movementX), static_cast<int>(event->movementY),
+                                 web::eventTime(event->timestamp)));
   return EM_TRUE;
 }
 
 EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
   if (!gameCanRun()) return EM_FALSE;
   InGame inGame;
-  if (gCallbacks.mouseWheel) gCallbacks.mouseWheel(gCallbacks.user, 0, web::wheelNotches(event->deltaY, event->deltaMode));
+  report(gCallbacks, wheelOf(web::wheelNotches(event->deltaY, event->deltaMode), web::eventTime(event->mouse.timestamp)));
   return EM_TRUE;
 }
 
-// What the fingers and the page's buttons held is let go first, as the keys are.
+// What the fingers and the page's buttons held is let go first, as the keys are. The browser
+// gives these events no time, and nothing of the game depends on it.
 void focusLost() {
   web::releaseTouches();
   if (!gameCanRun()) return;
   InGame inGame;
-  if (gCallbacks.focusLost) gCallbacks.focusLost(gCallbacks.user);
+  report(gCallbacks, eventOf(EventKind::FocusLost, 0));
 }
 
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {

@@ -1,6 +1,8 @@
-// Gamepads of the Gamepad API's "standard" mapping. The page tells of a pad when it connects;
-// from then until no pad is left, each frame samples them all and tells the game what changed.
-// Without a pad a frame costs one test of a flag. A pad of another mapping is not read.
+// Gamepads of the Gamepad API's "standard" mapping. The first frame samples them, for a pad the
+// page knew before the game listened (its connection event came and went); after that a pad's
+// connection starts the sampling again. While any pad is there, each frame samples them all and
+// tells the game what changed, at the time the pad last changed. Without a pad a frame costs one
+// test of a flag. A pad of another mapping is not read.
 #include <cstring>
 
 #include "platform/gamepad.h"
@@ -10,12 +12,14 @@
 namespace platform::web {
 namespace {
 
-PadState gPads[gamepad::kMaxPads];  // what the game was last told, by the page's pad index
-bool gWatching = false;             // a pad connected since the last sample that found none
+PadSample gPads[gamepad::kMaxPads];  // what the game was last told, by the page's pad index
+double gTimes[gamepad::kMaxPads] = {};  // and the time of that sample
+bool gWatching = true;  // the next frame samples: at the start, and after a pad connected
 
-void tellGame(int pad, const PadState& now) {
-  reportPadChanges(pad, gPads[pad], now, callbacks());
+void tellGame(int pad, const PadSample& now, double time) {
+  reportPadChanges(pad, gPads[pad], now, time, callbacks());
   gPads[pad] = now;
+  gTimes[pad] = time;
 }
 
 EM_BOOL onConnected(int, const EmscriptenGamepadEvent*, void*) {
@@ -28,16 +32,19 @@ EM_BOOL onDisconnected(int, const EmscriptenGamepadEvent* event, void*) {
   const long pad = event->index;
   if (pad < 0 || pad >= gamepad::kMaxPads || !gPads[pad].present || !gameCanRun()) return EM_FALSE;
   InGame inGame;
-  tellGame(static_cast<int>(pad), PadState{});
+  tellGame(static_cast<int>(pad), PadSample{}, eventTime(event->timestamp));
   return EM_FALSE;
 }
 
-// A pad of the standard mapping, or nothing (not there, disconnected, another mapping).
-PadState sample(int pad, int padCount) {
+// A pad of the standard mapping, or nothing (not there, disconnected, another mapping), and the
+// time it last changed (that of the last sample for a pad gone).
+PadSample sample(int pad, int padCount, double& time) {
   static EmscriptenGamepadEvent state;  // 1.6 KB: kept off the small wasm stack
+  time = gTimes[pad];
   if (pad >= padCount || emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS ||
       !state.connected || std::strcmp(state.mapping, "standard") != 0)
-    return PadState{};
+    return PadSample{};
+  time = eventTime(state.timestamp);
   return standardPad(state.axis, state.numAxes, state.analogButton, state.digitalButton, state.numButtons);
 }
 
@@ -55,9 +62,10 @@ void sampleGamepads() {
   const int padCount = emscripten_get_num_gamepads();
   bool any = false;
   for (int pad = 0; pad < gamepad::kMaxPads; ++pad) {
-    const PadState now = sample(pad, padCount);
+    double time = 0;
+    const PadSample now = sample(pad, padCount, time);
     any = any || now.present;
-    tellGame(pad, now);
+    tellGame(pad, now, time);
   }
   gWatching = any;
 }

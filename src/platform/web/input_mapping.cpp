@@ -51,11 +51,6 @@ constexpr int kStandardToGame[kStandardButtons] = {
 };
 constexpr int kLeftTriggerButton = 6, kRightTriggerButton = 7;
 
-float held(double value, float low) {
-  if (!std::isfinite(value)) return 0;
-  return static_cast<float>(value < low ? low : value > 1 ? 1 : value);
-}
-
 }  // namespace
 
 int keyCode(const char* code) {
@@ -107,29 +102,30 @@ int padTriggerAxis(int standardButton) {
 }
 
 // The standard mapping's axes come in the game's order and direction (y downwards).
-PadState standardPad(const double* axes, int axisCount, const double* buttonValues, const int* buttonPressed,
-                     int buttonCount) {
-  PadState pad;
+PadSample standardPad(const double* axes, int axisCount, const double* buttonValues, const int* buttonPressed,
+                      int buttonCount) {
+  PadSample pad;
   pad.present = true;
-  for (int axis = 0; axis < kStandardAxes && axis < axisCount; ++axis) pad.axes[axis] = held(axes[axis], -1);
+  for (int axis = 0; axis < kStandardAxes && axis < axisCount; ++axis) pad.axes[axis] = gamepad::axisValue(axis, axes[axis]);
   for (int button = 0; button < kStandardButtons && button < buttonCount; ++button) {
-    if (const int trigger = padTriggerAxis(button); trigger >= 0) pad.axes[trigger] = held(buttonValues[button], 0);
+    if (const int trigger = padTriggerAxis(button); trigger >= 0)
+      pad.axes[trigger] = gamepad::axisValue(trigger, buttonValues[button]);
     else pad.buttons[padButton(button)] = buttonPressed[button] != 0;
   }
   return pad;
 }
 
-void reportPadChanges(int pad, const PadState& before, const PadState& now, const InputCallbacks& callbacks) {
+void reportPadChanges(int pad, const PadSample& before, const PadSample& now, double time,
+                      const InputCallbacks& callbacks) {
   if (!now.present) {
-    if (before.present && callbacks.gamepadRemoved) callbacks.gamepadRemoved(callbacks.user, pad);
+    if (before.present) report(callbacks, padRemovedOf(pad, time));
     return;
   }
   for (int axis = 0; axis < gamepad::kAxisCount; ++axis)
-    if (now.axes[axis] != before.axes[axis] && callbacks.gamepadAxis)
-      callbacks.gamepadAxis(callbacks.user, pad, axis, now.axes[axis]);
+    if (now.axes[axis] != before.axes[axis]) report(callbacks, padAxisOf(pad, axis, now.axes[axis], time));
   for (int button = 0; button < gamepad::kButtonCount; ++button)
-    if (now.buttons[button] != before.buttons[button] && callbacks.gamepadButton)
-      callbacks.gamepadButton(callbacks.user, pad, button, now.buttons[button]);
+    if (now.buttons[button] != before.buttons[button])
+      report(callbacks, buttonOf(now.buttons[button], Source::PadButton, button, time, pad));
 }
 
 // The canvas shows the whole logical frame: one scale both ways, the bars outside 0..width.

@@ -30,8 +30,8 @@ int padButton(int standardButton);
 // The game's trigger axis (gamepad::LeftTrigger, RightTrigger) of a standard button's index, or -1.
 int padTriggerAxis(int standardButton);
 
-// One pad as the game was last told of it.
-struct PadState {
+// One pad's sample, as the game was last told of it.
+struct PadSample {
   bool present = false;
   float axes[gamepad::kAxisCount] = {};
   bool buttons[gamepad::kButtonCount] = {};
@@ -39,12 +39,13 @@ struct PadState {
 
 // A standard pad's sample (the Gamepad API's arrays: axes, buttons' values and pressed flags)
 // in the game's layout. Sticks are held to -1..1 and triggers to 0..1; what is not a number reads 0.
-PadState standardPad(const double* axes, int axisCount, const double* buttonValues, const int* buttonPressed,
+PadSample standardPad(const double* axes, int axisCount, const double* buttonValues, const int* buttonPressed,
                      int buttonCount);
 
-// Tells the game what changed on pad `pad` from `before` to `now`: one gamepadAxis or
-// gamepadButton call a change, or gamepadRemoved alone when the pad is gone.
-void reportPadChanges(int pad, const PadState& before, const PadState& now, const InputCallbacks& callbacks);
+// Tells the game what changed on pad `pad` from `before` to `now`, at `time`: one PadAxis, Press
+// or Release event a change, or PadRemoved alone when the pad is gone.
+void reportPadChanges(int pad, const PadSample& before, const PadSample& now, double time,
+                      const InputCallbacks& callbacks);
 
 // ---- touches on the stage: the canvas and the black bars beside it ----
 

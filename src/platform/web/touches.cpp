@@ -21,29 +21,30 @@ EM_JS(void, listenToFingers, (), {
   var canvas = document.getElementById("canvas");
   if (!stage || !canvas) return;
   var fingers = {};
-  var send = function(phase, id, at) {
+  var send = function(phase, id, at, time) {
     var s = stage.getBoundingClientRect();
     var c = canvas.getBoundingClientRect();
-    _tavrelleWebTouch(phase, id, at[0] - s.left, at[1] - s.top, c.left - s.left, c.top - s.top, c.width, c.height);
+    _tavrelleWebTouch(phase, id, at[0] - s.left, at[1] - s.top, c.left - s.left, c.top - s.top, c.width, c.height,
+                      time);
   };
   stage.addEventListener("pointerdown", function(e) {
     if (e.pointerType === "mouse" || (e.target !== canvas && e.target !== stage)) return;
     e.preventDefault();
     try { stage.setPointerCapture(e.pointerId); } catch (error) {}
     fingers[e.pointerId] = [e.clientX, e.clientY];
-    send(0, e.pointerId, fingers[e.pointerId]);
+    send(0, e.pointerId, fingers[e.pointerId], e.timeStamp);
   });
   stage.addEventListener("pointermove", function(e) {
     if (!(e.pointerId in fingers)) return;
     fingers[e.pointerId] = [e.clientX, e.clientY];
-    send(1, e.pointerId, fingers[e.pointerId]);
+    send(1, e.pointerId, fingers[e.pointerId], e.timeStamp);
   });
   var lift = function(phase) {
     return function(e) {
       if (!(e.pointerId in fingers)) return;
       var at = phase === 2 ? [e.clientX, e.clientY] : fingers[e.pointerId];
       delete fingers[e.pointerId];
-      send(phase, e.pointerId, at);
+      send(phase, e.pointerId, at, e.timeStamp);
     };
   };
   stage.addEventListener("pointerup", lift(2));
@@ -54,19 +55,19 @@ EM_JS(void, listenToFingers, (), {
   var holds = function(action) {
     return pressed.some(function(p) { return p[1] === action; });
   };
-  var buttons = stage.querySelectorAll("button[data-action]");
+  var buttons = stage.querySelectorAll("button[data-row]");
   Array.prototype.forEach.call(buttons, function(button) {
-    var action = Number(button.getAttribute("data-action"));
+    var action = Number(button.getAttribute("data-row"));  // the binding row it sends
     button.addEventListener("pointerdown", function(e) {
       e.preventDefault();
       try { button.setPointerCapture(e.pointerId); } catch (error) {}
-      if (!holds(action)) _tavrelleWebControl(action, 1);
+      if (!holds(action)) _tavrelleWebControl(action, 1, e.timeStamp);
       pressed.push([e.pointerId, action]);
     });
     var release = function(e) {
       var before = pressed.length;
       pressed = pressed.filter(function(p) { return p[0] !== e.pointerId || p[1] !== action; });
-      if (pressed.length !== before && !holds(action)) _tavrelleWebControl(action, 0);
+      if (pressed.length !== before && !holds(action)) _tavrelleWebControl(action, 0, e.timeStamp);
     };
     button.addEventListener("pointerup", release);
     button.addEventListener("pointercancel", release);
@@ -74,8 +75,8 @@ EM_JS(void, listenToFingers, (), {
     // A press without a pointer: the keyboard's or an assistive technology's.
     button.addEventListener("click", function(e) {
       if (e.detail !== 0) return;
-      _tavrelleWebControl(action, 1);
-      _tavrelleWebControl(action, 0);
+      _tavrelleWebControl(action, 1, e.timeStamp);
+      _tavrelleWebControl(action, 0, e.timeStamp);
     });
   });
 
@@ -83,11 +84,11 @@ EM_JS(void, listenToFingers, (), {
     release: function() {
       var held = fingers;
       fingers = {};
-      for (var id in held) send(3, Number(id), held[id]);
+      for (var id in held) send(3, Number(id), held[id], 0);
       var actions = pressed.map(function(p) { return p[1]; });
       pressed = [];
       actions.forEach(function(action, i) {
-        if (actions.indexOf(action) === i) _tavrelleWebControl(action, 0);
+        if (actions.indexOf(action) === i) _tavrelleWebControl(action, 0, 0);
       });
     }
   };
@@ -123,13 +124,6 @@ EM_JS(void, placeStick, (int shown, float x, float y, float radius, float thumbX
   thumb.style.top = (thumbY - y + radius) + "px";
 });
 
-StageStick gShownStick;  // as the page shows it
-
-bool same(const StageStick& a, const StageStick& b) {
-  return a.shown == b.shown && a.centreX == b.centreX && a.centreY == b.centreY && a.radius == b.radius &&
-         a.thumbX == b.thumbX && a.thumbY == b.thumbY;
-}
-
 }  // namespace
 
 void installTouches() { listenToFingers(); }
@@ -138,12 +132,11 @@ void releaseTouches() { releaseFingers(); }
 
 }  // namespace web
 
+// The game asks only when the stick changed.
 void showTouchStick(const TouchStick& stick) {
   float box[4] = {};
   if (stick.shown) web::readCanvasBox(box);
   const web::StageStick shown = web::stickOnStage(stick, {box[0], box[1], box[2], box[3]});
-  if (web::same(shown, web::gShownStick)) return;
-  web::gShownStick = shown;
   web::placeStick(shown.shown, shown.centreX, shown.centreY, shown.radius, shown.thumbX, shown.thumbY);
 }
 
@@ -152,26 +145,26 @@ void showTouchStick(const TouchStick& stick) {
 // The page's listeners call in here.
 extern "C" {
 
+// `timeStamp`: the event's, in milliseconds (0 for a release the back-end asked for).
 EMSCRIPTEN_KEEPALIVE void tavrelleWebTouch(int phase, int id, float x, float y, float canvasLeft, float canvasTop,
-                                           float canvasWidth, float canvasHeight) {
+                                           float canvasWidth, float canvasHeight, double timeStamp) {
   using namespace platform;
   if (phase < 0 || phase > static_cast<int>(TouchPhase::Cancel)) return;
   Touch touch;
   const web::CanvasBox canvas{canvasLeft, canvasTop, canvasWidth, canvasHeight};
   if (phase == static_cast<int>(TouchPhase::Down)) web::fingerDown();
   if (!web::touchOnStage(static_cast<TouchPhase>(phase), id, x, y, canvas, touch)) return;
-  const InputCallbacks& game = web::callbacks();
-  if (!game.touch || !web::gameCanRun()) return;
+  if (!web::gameCanRun()) return;
   web::InGame inGame;
-  game.touch(game.user, touch);
+  report(web::callbacks(), touchOf(touch, web::eventTime(timeStamp)));
 }
 
-EMSCRIPTEN_KEEPALIVE void tavrelleWebControl(int action, int down) {
+// A page button by its binding row.
+EMSCRIPTEN_KEEPALIVE void tavrelleWebControl(int row, int down, double timeStamp) {
   using namespace platform;
-  const InputCallbacks& game = web::callbacks();
-  if (!game.controlButton || !web::gameCanRun()) return;
+  if (!web::gameCanRun()) return;
   web::InGame inGame;
-  game.controlButton(game.user, action, down != 0);
+  report(web::callbacks(), buttonOf(down != 0, Source::PageButton, row, web::eventTime(timeStamp)));
 }
 
 }  // extern "C"

@@ -16,6 +16,10 @@ bool contextLost();
 
 void installInput();
 
+// An event's timeStamp (milliseconds on performance.now()'s line, which the counter reads too)
+// on the counter's line in seconds.
+constexpr double eventTime(double timeStamp) { return timeStamp / 1000.0; }
+
 // The game's input callbacks (events.cpp). Whether the game may be called now: not once the
 // loop stopped, nor after a call into it that never returned. An InGame is held while it runs.
 const InputCallbacks& callbacks();
