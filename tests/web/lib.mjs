@@ -333,8 +333,9 @@ export function countWebGlCalls() {
   window.tavrelleWebGl = { frames };
 }
 
-// Calls that wait for the GPU process to answer: none belongs in a steady frame.
-export const isSynchronousCall = (name) => /^(get|is(?!ContextLost))|^(readPixels|finish|clientWaitSync)$/.test(name);
+// Calls that wait for the GPU process to answer: none belongs in a steady frame. (clientWaitSync
+// never waits in WebGL: its longest timeout is 0, and it reads a status the page keeps.)
+export const isSynchronousCall = (name) => /^(get|is(?!ContextLost))|^(readPixels|finish)$/.test(name);
 
 // The last `count` animation frames that drew (countWebGlCalls installed): each { calls, ms,
 // total, draws }, draws the drawElements and drawElementsInstanced calls.

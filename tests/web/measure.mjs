@@ -45,7 +45,7 @@ const appTotal = appSizes.reduce((a, b) => a + b, 0);
 async function frameFigures(page) {
   return page.evaluate(async (seconds) => {
     const gl = document.getElementById('canvas').getContext('webgl2');
-    const frame = { calls: 0, callMs: 0, waitMs: 0 };
+    const frame = { calls: 0, callMs: 0, waitMs: 0, draws: 0 };
     const names = [];
     for (let o = Object.getPrototypeOf(gl); o && o !== Object.prototype; o = Object.getPrototypeOf(o))
       for (const name of Object.getOwnPropertyNames(o)) {
@@ -59,6 +59,7 @@ async function frameFigures(page) {
         try { return original.apply(gl, args); } finally {
           const d = performance.now() - t;
           ++frame.calls;
+          if (name.startsWith('drawElements')) ++frame.draws;
           if (name === 'getError') frame.waitMs += d; else frame.callMs += d;
         }
       };
@@ -69,9 +70,10 @@ async function frameFigures(page) {
     Module.preMainLoop = () => {
       if (pagePre) pagePre();
       start = performance.now();
-      frame.calls = frame.callMs = frame.waitMs = 0;
+      frame.calls = frame.callMs = frame.waitMs = frame.draws = 0;
     };
-    Module.postMainLoop = () => frames.push({ start, insideMs: performance.now() - start, ...frame });
+    // An animation frame that passed while the GPU still drew the last one draws nothing.
+    Module.postMainLoop = () => { if (frame.draws) frames.push({ start, insideMs: performance.now() - start, ...frame }); };
     await new Promise((done) => setTimeout(done, seconds * 1000));
     Module.preMainLoop = pagePre;
     Module.postMainLoop = undefined;
@@ -178,7 +180,7 @@ await withPage(root, async ({ page: first, url }) => {
   await openGame(page, url);
   await sleep(1000);
   natural = await frameFigures(page);
-  counted = await countedFrames(page, 20);
+  counted = await countedFrames(page, 10);
   await page.goto('about:blank');
   empty = await page.evaluate((seconds) => new Promise((done) => {
     let frames = 0;

@@ -143,6 +143,9 @@ void step(void*) {
     endGame();
     return;
   }
+  // While the GPU still draws the last frame, a new one would only queue behind it, and the
+  // picture would fall frames behind the game: this animation frame passes.
+  if (!gles::lastFrameDrawn()) return;
   {
     InGame inGame;
     web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it
