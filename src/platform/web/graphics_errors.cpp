@@ -3,7 +3,8 @@
 // drawing), so no frame asks it. The start-up's calls are checked when the loop starts; then a
 // timer checks every two seconds between animation frames, and the game's end checks its last
 // frames. An error ends the game as one found at a frame's end did: its message, then no frame.
-// A call that fails is so reported at most two seconds (and the wait for the GPU) later.
+// A call that fails is so reported at most two seconds later, plus the drawing of the one frame
+// that may be in flight (frames wait for the one before: events.cpp).
 #include <emscripten/eventloop.h>
 
 #include "platform/gles/gles.h"
