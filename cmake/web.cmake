@@ -102,7 +102,7 @@ set(TAVRELLE_NATIVE_HEADLESS ${TAVRELLE_NATIVE_RUN_DIR}/../tavrelle_headless CAC
 enable_testing()
 foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move click_places_pizza
     t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
-    graphics_error_ends_the_game
+    graphics_error_ends_the_game steady_frame_calls
     damaged_data_is_reported damaged_program_is_reported browser_lacks_what_the_game_needs
 
     ten_seconds_clean

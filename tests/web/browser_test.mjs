@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 import {
   withBrowser, withPage, openGame, pageState, canvasPicture, crosshairPixels, countPixels, digitMask, differingCells,
   decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor, check, framesGoOn,
+  countWebGlCalls, countedFrames, callsByKind, isSynchronousCall,
 } from './lib.mjs';
 import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
@@ -245,6 +246,27 @@ const cases = {
     check(errors.length === 1 && errors[0] === 'Error: GL_INVALID_ENUM', `console errors: ${JSON.stringify(errors)}`);
     const shown = await page.$eval('#error', (e) => (e.hidden ? '' : e.textContent.trim()));
     check(shown === 'Error: GL_INVALID_ENUM', `the page shows "${shown}"`);
+  },
+
+  // A steady frame at the start camera makes few WebGL calls and none that waits for the GPU
+  // process: counted by a wrapper around every WebGL 2 method, installed before the page runs.
+  // The counts are the same from run to run (the HUD's frames differ by a batch or two).
+  async steady_frame_calls({ page, url }) {
+    await page.evaluateOnNewDocument(countWebGlCalls);
+    await openGame(page, url);
+    await waitFor(async () => (await pageState(page)).frames >= 20, 'twenty frames', 30000);
+    const frames = await countedFrames(page, 10);
+    check(frames.length === 10, `only ${frames.length} frames drew`);
+    for (const frame of frames) {
+      const kinds = callsByKind(frame.calls);
+      const waits = Object.keys(frame.calls).filter(isSynchronousCall);
+      check(waits.length === 0, `a frame called ${waits.join(', ')}`);
+      check(frame.total <= 150, `${frame.total} calls in a frame: ${kinds}`);
+      check(frame.draws <= 45 && frame.calls.drawElementsInstanced === 7, `${frame.draws} draws in a frame: ${kinds}`);
+      check(!frame.calls.createVertexArray && !frame.calls.vertexAttribPointer, `a steady frame set up vertex arrays: ${kinds}`);
+    }
+    const most = frames.reduce((a, b) => (b.total > a.total ? b : a));
+    console.log(`at most ${most.total} WebGL calls and ${most.draws} draws in each of ${frames.length} frames: ${callsByKind(most.calls)}`);
   },
 
   // Ten seconds of play: walking, turning, wheel, clicks and doors log no WebGL error or warning.

@@ -297,3 +297,55 @@ export async function clickCanvas(page, button = 'left') {
 export async function pointerLocked(page) {
   return page.evaluate(() => document.pointerLockElement === document.getElementById('canvas'));
 }
+
+// ---- WebGL calls ----
+
+// Installed before the page runs (page.evaluateOnNewDocument): every WebGL 2 method counted by
+// name, animation frame by animation frame (the calls its callbacks make, and the callbacks'
+// time), in window.tavrelleWebGl.frames (the last 600 frames).
+export function countWebGlCalls() {
+  const frames = [];
+  let current = null;
+  for (let o = WebGL2RenderingContext.prototype; o && o !== Object.prototype; o = Object.getPrototypeOf(o)) {
+    for (const name of Object.getOwnPropertyNames(o)) {
+      const d = Object.getOwnPropertyDescriptor(o, name);
+      if (!d || typeof d.value !== 'function' || name === 'constructor') continue;
+      const original = d.value;
+      o[name] = function (...args) {
+        if (current) current[name] = (current[name] || 0) + 1;
+        return original.apply(this, args);
+      };
+    }
+  }
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const calls = {};
+    current = calls;
+    const start = performance.now();
+    try {
+      callback(time);
+    } finally {
+      current = null;
+      frames.push({ calls, ms: performance.now() - start });
+      if (frames.length > 600) frames.shift();
+    }
+  });
+  window.tavrelleWebGl = { frames };
+}
+
+// Calls that wait for the GPU process to answer: none belongs in a steady frame. (clientWaitSync
+// never waits in WebGL: its longest timeout is 0, and it reads a status the page keeps.)
+export const isSynchronousCall = (name) => /^(get|is(?!ContextLost))|^(readPixels|finish)$/.test(name);
+
+// The last `count` animation frames that drew (countWebGlCalls installed): each { calls, ms,
+// total, draws }, draws the drawElements and drawElementsInstanced calls.
+export async function countedFrames(page, count) {
+  const frames = await page.evaluate((n) => window.tavrelleWebGl.frames.filter((f) =>
+    f.calls.drawElements || f.calls.drawElementsInstanced).slice(-n), count);
+  return frames.map((f) => ({ ...f, total: Object.values(f.calls).reduce((a, b) => a + b, 0),
+    draws: (f.calls.drawElements || 0) + (f.calls.drawElementsInstanced || 0) }));
+}
+
+// A frame's calls by kind, most first: "bindBuffer 196, vertexAttribPointer 124, ...".
+export const callsByKind = (calls) =>
+  Object.entries(calls).sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0])).map(([n, c]) => `${n} ${c}`).join(', ');

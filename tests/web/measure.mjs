@@ -1,5 +1,6 @@
 // Figures of the browser build, on this machine, in Debian's headless Chromium with software
-// WebGL: node measure.mjs [PAGE_DIR] (default build-web/).
+// WebGL: node measure.mjs [--frame-only] [PAGE_DIR] (default build-web/); --frame-only skips the
+// visits and the download and measures the frame alone.
 //  - navigation to the first frame shown (the page notes performance.now() at its first
 //    present): the median of a few first visits (each in a fresh browser context, without the
 //    browser's cache or a service worker), and of a few later visits, which the page's service
@@ -11,15 +12,20 @@
 //    (manifest, worker, icons);
 //  - frames per second at the start camera, and where a frame goes: inside the frame callback
 //    the game's wasm, the WebGL calls it issues and the wait for SwiftShader's drawing; outside
-//    it the compositor; and the rate of an empty page's animation frames in the same browser.
+//    it the compositor; and the rate of an empty page's animation frames in the same browser;
+//  - the WebGL calls of a frame at the start camera by kind, counted by a wrapper installed before
+//    the page runs (the same numbers every run), and whether any of them waits for an answer.
 import { statSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { withPage, openGame, sleep, waitFor, kViewport } from './lib.mjs';
+import {
+  withPage, openGame, sleep, waitFor, kViewport, countWebGlCalls, countedFrames, callsByKind, isSynchronousCall,
+} from './lib.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const root = resolve(process.argv[2] || join(here, '../../build-web'));
+const frameOnly = process.argv.includes('--frame-only');
+const root = resolve(process.argv.slice(2).find((a) => !a.startsWith('--')) || join(here, '../../build-web'));
 const kLoads = 5, kSeconds = 8;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -32,13 +38,14 @@ const appSizes = appFiles.map(sizeOf);
 const appTotal = appSizes.reduce((a, b) => a + b, 0);
 
 // The page's frames over kSeconds at the start camera: their rate, and where the time inside
-// the frame callback goes. Every WebGL call is timed: getError, once a frame, waits for the GPU
-// process (SwiftShader) to finish the frame's drawing; the other calls are the WebGL work of
-// issuing it; the remainder is the game's own code in wasm.
+// the frame callback goes. Every WebGL call is timed: a getError in the frame (once a frame
+// before the game checked its errors between frames) waits for the GPU process (SwiftShader) to
+// finish the frame's drawing; the other calls are the WebGL work of issuing it; the remainder is
+// the game's own code in wasm.
 async function frameFigures(page) {
   return page.evaluate(async (seconds) => {
     const gl = document.getElementById('canvas').getContext('webgl2');
-    const frame = { calls: 0, callMs: 0, waitMs: 0 };
+    const frame = { calls: 0, callMs: 0, waitMs: 0, draws: 0 };
     const names = [];
     for (let o = Object.getPrototypeOf(gl); o && o !== Object.prototype; o = Object.getPrototypeOf(o))
       for (const name of Object.getOwnPropertyNames(o)) {
@@ -52,6 +59,7 @@ async function frameFigures(page) {
         try { return original.apply(gl, args); } finally {
           const d = performance.now() - t;
           ++frame.calls;
+          if (name.startsWith('drawElements')) ++frame.draws;
           if (name === 'getError') frame.waitMs += d; else frame.callMs += d;
         }
       };
@@ -62,9 +70,10 @@ async function frameFigures(page) {
     Module.preMainLoop = () => {
       if (pagePre) pagePre();
       start = performance.now();
-      frame.calls = frame.callMs = frame.waitMs = 0;
+      frame.calls = frame.callMs = frame.waitMs = frame.draws = 0;
     };
-    Module.postMainLoop = () => frames.push({ start, insideMs: performance.now() - start, ...frame });
+    // An animation frame that passed while the GPU still drew the last one draws nothing.
+    Module.postMainLoop = () => { if (frame.draws) frames.push({ start, insideMs: performance.now() - start, ...frame }); };
     await new Promise((done) => setTimeout(done, seconds * 1000));
     Module.preMainLoop = pagePre;
     Module.postMainLoop = undefined;
@@ -125,11 +134,11 @@ async function freshPage(browser) {
 
 const loads = [], starts = [], arrivals = [];
 const later = { tab: [], page: [], reload: [], unwatched: [] };
-let natural, empty;
+let natural, empty, counted;
 await withPage(root, async ({ page: first, url }) => {
   let page = first;
   const browser = page.browser();
-  for (let i = 0; i < kLoads; ++i) {
+  for (let i = 0; i < (frameOnly ? 0 : kLoads); ++i) {
     const fresh = await freshPage(browser);
     const state = await openGame(fresh.page, url);
     loads.push(state.firstFrameMs);
@@ -141,8 +150,8 @@ await withPage(root, async ({ page: first, url }) => {
   // Later visits: once the worker has kept the page, each is served from its cache. Between
   // two, the game runs a while (as a player's would) and then the tab is left.
   await page.setCacheEnabled(false);
-  await openGame(page, url);
-  if (appTotal > 0) {
+  if (!frameOnly) await openGame(page, url);
+  if (appTotal > 0 && !frameOnly) {
     await waitFor(() => page.evaluate(async () =>
       (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'), 'the worker', 60000);
     const visit = async (tab) => {
@@ -166,8 +175,12 @@ await withPage(root, async ({ page: first, url }) => {
       later.reload.push(await visit(page));
     }
   }
+  await page.evaluateOnNewDocument(countWebGlCalls);
+  await page.goto('about:blank');
+  await openGame(page, url);
   await sleep(1000);
   natural = await frameFigures(page);
+  counted = await countedFrames(page, 10);
   await page.goto('about:blank');
   empty = await page.evaluate((seconds) => new Promise((done) => {
     let frames = 0;
@@ -183,19 +196,29 @@ await withPage(root, async ({ page: first, url }) => {
 
 const ms = (v) => `${v.toFixed(1)} ms`;
 console.log(`machine load (1 min average): ${loadavg()[0].toFixed(1)} on ${(await import('node:os')).cpus().length} cores`);
-console.log(`navigation to first frame: ${ms(median(loads))} median of ${kLoads} loads (${loads.map((v) => v.toFixed(0)).join(', ')} ms); goal <= 2000 ms`);
-console.log(`  the page's files all received: ${ms(median(arrivals))}; the game's start-up begins (wasm compiled, files in place): ${ms(median(starts))}; start-up and first frame: ${ms(median(loads) - median(starts))}`);
-const visits = (values) => `${ms(median(values))} median of ${kLoads} (${values.map((v) => v.toFixed(0)).join(', ')} ms)`;
-if (later.tab.length) {
-  console.log(`later visits, from the worker's cache: alone in a window nothing watches ${visits(later.unwatched)}; goal <= 800 ms`);
-  console.log(`  watched by the driver: in a new tab ${visits(later.tab)}; from another page in the same tab ${visits(later.page)}; a reload of the running game ${visits(later.reload)}`);
+if (!frameOnly) {
+  console.log(`navigation to first frame: ${ms(median(loads))} median of ${kLoads} loads (${loads.map((v) => v.toFixed(0)).join(', ')} ms); goal <= 2000 ms`);
+  console.log(`  the page's files all received: ${ms(median(arrivals))}; the game's start-up begins (wasm compiled, files in place): ${ms(median(starts))}; start-up and first frame: ${ms(median(loads) - median(starts))}`);
+  const visits = (values) => `${ms(median(values))} median of ${kLoads} (${values.map((v) => v.toFixed(0)).join(', ')} ms)`;
+  if (later.tab.length) {
+    console.log(`later visits, from the worker's cache: alone in a window nothing watches ${visits(later.unwatched)}; goal <= 800 ms`);
+    console.log(`  watched by the driver: in a new tab ${visits(later.tab)}; from another page in the same tab ${visits(later.page)}; a reload of the running game ${visits(later.reload)}`);
+  }
+  console.log(`download: ${total} bytes (${(total / 1e6).toFixed(2)} MB): ${files.map((f, i) => `${f} ${sizes[i]}`).join(', ')}; goal <= 3.5 MB`);
+  console.log(`installable and offline: ${appTotal} bytes (${(appTotal / 1024).toFixed(1)} KB): ${appFiles.map((f, i) => `${f} ${appSizes[i]}`).join(', ')}; goal <= 60 KB`);
 }
-console.log(`download: ${total} bytes (${(total / 1e6).toFixed(2)} MB): ${files.map((f, i) => `${f} ${sizes[i]}`).join(', ')}; goal <= 3.5 MB`);
-console.log(`installable and offline: ${appTotal} bytes (${(appTotal / 1024).toFixed(1)} KB): ${appFiles.map((f, i) => `${f} ${appSizes[i]}`).join(', ')}; goal <= 60 KB`);
 console.log(`frames per second at the start camera: ${natural.fps.toFixed(1)} (a frame every ${ms(natural.intervalMs)})`);
 console.log(`  inside the frame callback: ${ms(natural.insideMs)} a frame, of which`);
-console.log(`    waiting for SwiftShader to finish drawing (getError once a frame): ${ms(natural.waitMs)}`);
+console.log(`    waiting in getError for SwiftShader to finish drawing: ${ms(natural.waitMs)}`);
 console.log(`    issuing ${natural.calls.toFixed(0)} other WebGL calls: ${ms(natural.callMs)}`);
 console.log(`    the game's own code in wasm (update, scene, painter): ${ms(natural.insideMs - natural.waitMs - natural.callMs)}`);
+console.log(`  the frame's own CPU (its wasm and its WebGL calls, without waits): ${ms(natural.insideMs - natural.waitMs)}; goal <= 1.5 ms`);
 console.log(`  outside the callback (compositing, waiting for the next animation frame): ${ms(Math.max(0, natural.intervalMs - natural.insideMs))}`);
 console.log(`  an empty page's animation frames in the same browser: ${empty.toFixed(1)} per second`);
+const [last] = counted.slice(-1);
+const totals = counted.map((f) => f.total);
+const same = totals.every((t) => t === last.total);
+console.log(`WebGL calls a frame at the start camera: ${last.total} for ${last.draws} draws, ${same ? `the same in each of the last ${counted.length} frames` : `from ${Math.min(...totals)} to ${Math.max(...totals)} over the last ${counted.length} frames`}; goal <= 150 calls, <= 45 draws`);
+console.log(`  by kind: ${callsByKind(last.calls)}`);
+const waits = [...new Set(counted.flatMap((f) => Object.keys(f.calls).filter(isSynchronousCall)))];
+console.log(`  calls that wait for the GPU process in those frames: ${waits.length ? waits.join(', ') : 'none'}`);

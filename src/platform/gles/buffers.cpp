@@ -2,6 +2,7 @@
 // object that every unlock refills whole.
 #include "platform/common/device.h"
 #include "platform/gles/internal.h"
+#include "platform/gles/state_cache.h"
 
 namespace platform {
 namespace gles {
@@ -16,19 +17,29 @@ struct GlBuffer {
 
 GlBuffer* toBuffer(uintptr_t device) { return reinterpret_cast<GlBuffer*>(device); }
 
+void bindForUpload(GLenum target, GLuint name) {
+  if (target == GL_ARRAY_BUFFER) {
+    cache::bindArrayBuffer(name);
+  } else {
+    bindSpareVertexArray();
+    glBindBuffer(target, name);
+  }
+}
+
 uintptr_t createBuffer(GLenum target, GLsizeiptr bytes, const void* data, GLenum usage) {
   GlBuffer* buffer = new GlBuffer;
   buffer->usage = usage;
   glGenBuffers(1, &buffer->name);
-  glBindBuffer(target, buffer->name);
+  bindForUpload(target, buffer->name);
   glBufferData(target, bytes, data, usage);
   checkCreation();
   return reinterpret_cast<uintptr_t>(buffer);
 }
 
-// A fresh store each time: the driver need not wait for draws that still read the old one.
+// A fresh store each time: the draws of the frame that read the old one keep it, and the driver
+// need not wait for them (the ants' seven parts refill one buffer between their draws).
 void refill(GLenum target, uintptr_t device, GLsizeiptr bytes, const void* data) {
-  glBindBuffer(target, toBuffer(device)->name);
+  bindForUpload(target, toBuffer(device)->name);
   glBufferData(target, bytes, data, toBuffer(device)->usage);
 }
 
@@ -38,8 +49,10 @@ void destroyBuffer(uintptr_t device) {
   for (int i = 0; i < gBound.vertexCount; ++i)
     if (gBound.vertex[i] == buffer->name) gBound.vertex[i] = 0;
   if (gBound.index == buffer->name) gBound.index = 0;
-  gBound.vertexChanged = true;
+  gBound.changed = true;
+  forgetVertexArraysWith(buffer->name);
   glDeleteBuffers(1, &buffer->name);
+  cache::deletedBuffer(buffer->name);
   delete buffer;
 }
 
@@ -63,7 +76,6 @@ void uploadVertexBuffer(const VertexBuffer& buffer) { refill(GL_ARRAY_BUFFER, bu
 
 void destroyVertexBuffer(uintptr_t device) { destroyBuffer(device); }
 
-// The element binding belongs to the vertex array: the draw binds its own index buffer again.
 uintptr_t createIndexBuffer(const IndexBuffer& buffer) {
   return createBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBytes(buffer), buffer.data(), GL_STATIC_DRAW);
 }
@@ -78,14 +90,18 @@ void setVertexBuffers(VertexBuffer* const* buffers, int count) {
   if (count > Pipeline::kMaxStructures) count = Pipeline::kMaxStructures;
   for (int i = 0; i < count; ++i) {
     const GLuint name = buffers[i] && buffers[i]->device ? toBuffer(buffers[i]->device)->name : 0;
-    if (gBound.vertex[i] != name) gBound.vertexChanged = true;
+    if (gBound.vertex[i] != name) gBound.changed = true;
     gBound.vertex[i] = name;
   }
-  if (gBound.vertexCount != count) gBound.vertexChanged = true;
+  if (gBound.vertexCount != count) gBound.changed = true;
   gBound.vertexCount = count;
 }
 
-void setIndexBuffer(const IndexBuffer& buffer) { gBound.index = buffer.device ? toBuffer(buffer.device)->name : 0; }
+void setIndexBuffer(const IndexBuffer& buffer) {
+  const GLuint name = buffer.device ? toBuffer(buffer.device)->name : 0;
+  if (gBound.index != name) gBound.changed = true;
+  gBound.index = name;
+}
 
 }  // namespace device
 }  // namespace platform

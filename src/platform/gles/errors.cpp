@@ -32,4 +32,6 @@ void endStartUp() { checkErrors(); }
 
 void endFrame() { checkErrors(); }
 
+void checkSinceLastCheck() { checkErrors(); }
+
 }  // namespace platform::gles

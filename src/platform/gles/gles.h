@@ -9,6 +9,14 @@ namespace platform::gles {
 void initDevice();
 void endStartUp();  // fatal when a graphics call of the start-up failed
 void endFrame();  // fatal when a graphics call of the frame failed
+// Fatal when a graphics call since the last check failed: for a back-end whose frames do not
+// check, since a check waits for the GPU (the browser's).
+void checkSinceLastCheck();
+
+// For a back-end whose present does not wait for the drawing: a fence at the frame's end, and
+// whether the last fenced frame is drawn (asked without waiting). The next frame waits for it.
+void fenceFrame();
+bool lastFrameDrawn();
 
 // Provided by the window back-end: the size in pixels of what the context draws into now (the
 // drawable of a window, the canvas's drawing buffer). Asked at every clear; must be cheap.

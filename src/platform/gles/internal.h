@@ -8,21 +8,48 @@ namespace platform::gles {
 
 constexpr int kMaxUnits = 16;  // texture units every OpenGL ES 3.0 fragment stage has
 
-// What setVertexBuffers and setIndexBuffer bound; the draw feeds it to the pipeline's inputs.
+// What setVertexBuffers and setIndexBuffer bound; the draw takes the vertex array of these.
 struct BoundBuffers {
   GLuint vertex[Pipeline::kMaxStructures] = {};
   int vertexCount = 0;
-  bool vertexChanged = true;
   GLuint index = 0;
+  bool changed = true;  // since the last draw
 };
 BoundBuffers& boundBuffers();
+
+// One attribute location fed from a vertex-buffer slot.
+struct Input {
+  GLuint location;
+  int slot;
+  GLint components;
+  GLenum type;
+  GLboolean normalized;
+  GLsizei stride;
+  int offset;
+};
+
+// A pipeline's attribute inputs.
+struct Inputs {
+  static constexpr int kMax = Pipeline::kMaxStructures * VertexStructure::kMaxElements * 4;
+  Input list[kMax];
+  int count = 0;
+};
+
+// Binds the vertex array that feeds `inputs` from the buffers bound now, made at its first draw
+// and kept until its pipeline or one of its buffers is destroyed.
+void bindVertexArrayFor(const Inputs& inputs);
+void forgetVertexArrays(const Inputs& inputs);
+void forgetVertexArraysWith(GLuint buffer);
+// An index buffer's binding belongs to the vertex array bound: a spare one is bound for uploads.
+void bindSpareVertexArray();
+void initVertexArrays();
 
 // Ends the program with "Error: %s" and the name of the error.
 [[noreturn]] void fatalGlError(GLenum error);
 // Any error left by the calls before is fatal.
 void checkErrors();
 // After a creation: checkErrors at once or, where the back-end says a check is costly, left to
-// the next one (the loop's start, the frame's end), which finds the same first error.
+// the next one (the loop's start, then the back-end's own), which finds the same first error.
 inline void checkCreation() {
   if constexpr (kCheckEachCreation) checkErrors();
 }

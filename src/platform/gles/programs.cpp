@@ -1,12 +1,16 @@
 // Programs and pipelines: the container's program bytes are GLSL ES 3.00 source. Each stage's
 // constants live in one std140 block, VertexConstants at binding 0 and FragmentConstants at
-// binding 1, fed from the stage's CPU-side block before every draw.
+// binding 1, fed from the stage's CPU-side block before every draw. Every pipeline reads them
+// from one uniform buffer, the vertex stage's range first: a draw whose constants changed gives
+// it fresh storage holding both blocks, and the draws before it keep reading the storage they had.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/common/device.h"
 #include "platform/fatal.h"
 #include "platform/gles/internal.h"
+#include "platform/gles/state_cache.h"
 
 namespace platform {
 namespace gles {
@@ -14,33 +18,20 @@ namespace {
 
 constexpr int kGlStages = 2;  // vertex and fragment: all that OpenGL ES 3.0 has
 constexpr const char* kBlockNames[kGlStages] = {"VertexConstants", "FragmentConstants"};
-constexpr int kMaxUploadBytes = 512;  // single-byte offsets and sizes end a block at 510
-constexpr int kMaxInputs = Pipeline::kMaxStructures * VertexStructure::kMaxElements * 4;
-
-// One attribute location fed from a vertex-buffer slot.
-struct Input {
-  GLuint location;
-  int slot;
-  GLint components;
-  GLenum type;
-  GLboolean normalized;
-  GLsizei stride;
-  int offset;
-};
+constexpr int kBlockBytes = 512;  // single-byte offsets and sizes end a block at 510
 
 struct GlPipeline {
   GLuint program = 0;
-  GLuint constants[kGlStages] = {};  // uniform buffer per stage, 0: the stage has none
-  int constantBytes[kGlStages] = {};
-  uint8_t uploaded[kGlStages][kMaxUploadBytes] = {};  // what the buffer holds now
-  bool everUploaded[kGlStages] = {};
-  Input inputs[kMaxInputs];
-  int inputCount = 0;
+  int constantBytes[kGlStages] = {};  // what the draws read of each stage's block; 0: none
+  Inputs inputs;
 };
 
-const GlPipeline* gCurrent = nullptr;
-const GlPipeline* gInputsOf = nullptr;  // whose inputs the attribute arrays describe now
-uint32_t gEnabledLocations = 0;
+// The uniform buffer of every pipeline: a stage's block at its offset (the fragment's aligned as
+// the device asks), and a copy of what it holds now.
+GLuint gConstants = 0;
+int gStageOffset[kGlStages] = {};
+std::vector<uint8_t> gUploaded;
+bool gEverUploaded = false;
 
 [[noreturn]] void fatalInfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
@@ -75,8 +66,8 @@ void componentsOf(VertexData data, GLint& components, GLenum& type, GLboolean& n
 void addInput(GlPipeline& gl, const formats::ShaderContainer& vertex, const std::string& name, int slot,
               VertexData data, GLsizei stride, int offset) {
   auto found = vertex.attributes.find(name);
-  if (found == vertex.attributes.end() || gl.inputCount == kMaxInputs) return;  // the program does not read it
-  Input& input = gl.inputs[gl.inputCount++];
+  if (found == vertex.attributes.end() || gl.inputs.count == Inputs::kMax) return;  // the program does not read it
+  Input& input = gl.inputs.list[gl.inputs.count++];
   input.location = static_cast<GLuint>(found->second);
   input.slot = slot;
   componentsOf(data, input.components, input.type, input.normalized);
@@ -105,75 +96,58 @@ void buildInputs(GlPipeline& gl, const Pipeline& pipeline) {
 }
 
 void bindSamplers(GLuint program, const Pipeline& pipeline) {
-  glUseProgram(program);
+  cache::useProgram(program);
   for (const Shader* shader : {pipeline.vertexShader, pipeline.fragmentShader}) {
     for (const auto& [name, unit] : shader->container.textures) {
       const GLint location = glGetUniformLocation(program, name.c_str());
       if (location >= 0) glUniform1i(location, unit);
     }
   }
-  glUseProgram(gCurrent ? gCurrent->program : 0);
 }
 
-void createConstantBuffers(GlPipeline& gl, const Pipeline& pipeline) {
+void bindConstantBlocks(GlPipeline& gl, const Pipeline& pipeline) {
   for (int stage = 0; stage < kGlStages; ++stage) {
     const GLuint block = glGetUniformBlockIndex(gl.program, kBlockNames[stage]);
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(gl.program, block, stage);
     const int bytes = pipeline.constantBufferSize[stage];
     if (bytes <= 0) continue;
-    // The buffer must cover the block as the driver lays it out, even if the header says less.
+    // The range must cover the block as the driver lays it out, even if the header says less.
     GLint blockBytes = 0;
     if (block != GL_INVALID_INDEX) glGetActiveUniformBlockiv(gl.program, block, GL_UNIFORM_BLOCK_DATA_SIZE, &blockBytes);
-    gl.constantBytes[stage] = bytes < kMaxUploadBytes ? bytes : kMaxUploadBytes;
-    glGenBuffers(1, &gl.constants[stage]);
-    glBindBuffer(GL_UNIFORM_BUFFER, gl.constants[stage]);
-    glBufferData(GL_UNIFORM_BUFFER, bytes > blockBytes ? bytes : blockBytes, nullptr, GL_DYNAMIC_DRAW);
+    if (blockBytes > kBlockBytes) fatalError("Error: %s", "a constant block is larger than 512 bytes");
+    gl.constantBytes[stage] = bytes < kBlockBytes ? bytes : kBlockBytes;
   }
 }
 
-// Only what changed since this buffer's last upload is sent; a steady frame re-sends P and V
-// once per pipeline instead of once per draw.
-void uploadConstants(GlPipeline& gl) {
-  for (int stage = 0; stage < kGlStages; ++stage) {
-    if (!gl.constants[stage]) continue;
-    const uint8_t* block = constantBlock(static_cast<Stage>(stage));
-    const int bytes = gl.constantBytes[stage];
-    if (!gl.everUploaded[stage] || std::memcmp(gl.uploaded[stage], block, bytes) != 0) {
-      glBindBuffer(GL_UNIFORM_BUFFER, gl.constants[stage]);
-      glBufferSubData(GL_UNIFORM_BUFFER, 0, bytes, block);
-      std::memcpy(gl.uploaded[stage], block, bytes);
-      gl.everUploaded[stage] = true;
-    }
-    glBindBufferBase(GL_UNIFORM_BUFFER, stage, gl.constants[stage]);
-  }
-}
-
-void bindInputs(const GlPipeline& gl) {
-  BoundBuffers& bound = boundBuffers();
-  if (gInputsOf == &gl && !bound.vertexChanged) return;
-  uint32_t enabled = 0;
-  for (int i = 0; i < gl.inputCount; ++i) {
-    const Input& input = gl.inputs[i];
-    if (input.slot >= bound.vertexCount || !bound.vertex[input.slot]) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, bound.vertex[input.slot]);
-    glVertexAttribPointer(input.location, input.components, input.type, input.normalized, input.stride,
-                          reinterpret_cast<const void*>(static_cast<uintptr_t>(input.offset)));
-    glVertexAttribDivisor(input.location, input.slot >= 1 ? 1 : 0);
-    // A container may name any location up to 255; past the mask no device has one, the calls
-    // above fail and the frame's error check reports it.
-    if (input.location < 32) enabled |= 1u << input.location;
-  }
-  for (GLuint location = 0; location < 32; ++location) {
-    const uint32_t bit = 1u << location;
-    if ((enabled & bit) && !(gEnabledLocations & bit)) glEnableVertexAttribArray(location);
-    if (!(enabled & bit) && (gEnabledLocations & bit)) glDisableVertexAttribArray(location);
-  }
-  gEnabledLocations = enabled;
-  gInputsOf = &gl;
-  bound.vertexChanged = false;
+// Nothing is sent while what the pipeline reads of the blocks is what the buffer holds: a steady
+// frame sends the constants of a draw that changed them (a mesh's M), and not the rest again.
+void uploadConstants(const GlPipeline& gl) {
+  bool same = gEverUploaded;
+  for (int stage = 0; stage < kGlStages && same; ++stage)
+    same = std::memcmp(gUploaded.data() + gStageOffset[stage], constantBlock(static_cast<Stage>(stage)),
+                       gl.constantBytes[stage]) == 0;
+  if (same) return;
+  for (int stage = 0; stage < kGlStages; ++stage)
+    std::memcpy(gUploaded.data() + gStageOffset[stage], constantBlock(static_cast<Stage>(stage)), kBlockBytes);
+  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(gUploaded.size()), gUploaded.data(), GL_DYNAMIC_DRAW);
+  gEverUploaded = true;
 }
 
 }  // namespace
+
+// The buffer stays bound to the generic binding too: nothing else binds a uniform buffer.
+void initConstants() {
+  GLint alignment = 16;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  gStageOffset[1] = (kBlockBytes + alignment - 1) / alignment * alignment;
+  gUploaded.assign(static_cast<size_t>(gStageOffset[1]) + kBlockBytes, 0);
+  glGenBuffers(1, &gConstants);
+  glBindBuffer(GL_UNIFORM_BUFFER, gConstants);
+  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(gUploaded.size()), nullptr, GL_DYNAMIC_DRAW);
+  for (int stage = 0; stage < kGlStages; ++stage)
+    glBindBufferRange(GL_UNIFORM_BUFFER, stage, gConstants, gStageOffset[stage], kBlockBytes);
+}
+
 }  // namespace gles
 
 namespace device {
@@ -213,7 +187,7 @@ uintptr_t compilePipeline(const Pipeline& pipeline) {
   glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
   if (!linked) gles::fatalInfoLog(gl->program, true);
   gles::bindSamplers(gl->program, pipeline);
-  gles::createConstantBuffers(*gl, pipeline);
+  gles::bindConstantBlocks(*gl, pipeline);
   gles::buildInputs(*gl, pipeline);
   gles::checkCreation();
   return reinterpret_cast<uintptr_t>(gl);
@@ -226,25 +200,20 @@ void destroyProgram(uintptr_t device) {
 void destroyPipeline(uintptr_t device) {
   GlPipeline* gl = reinterpret_cast<GlPipeline*>(device);
   if (!gl) return;
-  if (gles::gCurrent == gl) gles::gCurrent = nullptr;
-  if (gles::gInputsOf == gl) gles::gInputsOf = nullptr;
-  for (GLuint buffer : gl->constants)
-    if (buffer) glDeleteBuffers(1, &buffer);
+  gles::forgetVertexArrays(gl->inputs);
   glDeleteProgram(gl->program);
+  gles::cache::deletedProgram(gl->program);
   delete gl;
 }
 
-void setPipeline(const Pipeline* pipeline) {
-  gles::gCurrent = pipeline ? reinterpret_cast<const GlPipeline*>(pipeline->device) : nullptr;
-  glUseProgram(gles::gCurrent ? gles::gCurrent->program : 0);
-}
+// Each draw puts the program of its pipeline in use.
+void setPipeline(const Pipeline*) {}
 
 void draw(const Pipeline& pipeline, int start, int count, int instances) {
-  GlPipeline& gl = *reinterpret_cast<GlPipeline*>(pipeline.device);
-  if (gles::gCurrent != &gl) setPipeline(&pipeline);
+  const GlPipeline& gl = *reinterpret_cast<const GlPipeline*>(pipeline.device);
+  gles::cache::useProgram(gl.program);
   gles::uploadConstants(gl);
-  gles::bindInputs(gl);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gles::boundBuffers().index);
+  gles::bindVertexArrayFor(gl.inputs);
   const void* first = reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t));
   if (instances > 0) glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, instances);
   else glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);

@@ -3,6 +3,7 @@
 // black. A surface of the logical frame's own size has no bars: its frame costs nothing more.
 #include "platform/gles/gles.h"
 #include "platform/gles/internal.h"
+#include "platform/gles/state_cache.h"
 #include "platform/picture_rect.h"
 
 namespace platform::gles {
@@ -44,13 +45,13 @@ void fitSurface() {
 
 void clearBars() {
   if (gBarCount == 0) return;
-  glEnable(GL_SCISSOR_TEST);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  cache::setEnabled(GL_SCISSOR_TEST, true);
+  cache::clearColor(0.0f, 0.0f, 0.0f, 1.0f);
   for (int bar = 0; bar < gBarCount; ++bar) {
     glScissor(gBars[bar].x, gBars[bar].y, gBars[bar].width, gBars[bar].height);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glDisable(GL_SCISSOR_TEST);
+  cache::setEnabled(GL_SCISSOR_TEST, false);
 }
 
 }  // namespace platform::gles

@@ -1,17 +1,24 @@
-// Textures and their sampling. Every unit has a sampler object of its own, so the sampling set
-// for a unit holds whatever texture is bound there later.
+// Textures and their sampling. Each sampling asked for has a sampler object, made once and bound
+// to the units that sample so: the sampling set for a unit holds whatever texture is bound there
+// later, and a unit that changes between two samplings (the room's, the painter's) costs one bind.
 #include <algorithm>
 #include <vector>
 
 #include "platform/common/device.h"
 #include "platform/gles/internal.h"
+#include "platform/gles/state_cache.h"
 
 namespace platform {
 namespace gles {
 namespace {
 
-GLuint gSamplers[kMaxUnits] = {};
-GLuint gBoundTextures[kMaxUnits] = {};
+struct Sampler {
+  TextureSampling sampling;
+  GLuint name;
+};
+std::vector<Sampler> gSamplers;
+GLuint gUnitSamplers[kMaxUnits] = {};
+GLuint gBoundTextures[kMaxUnits] = {};  // what the game bound on each unit
 std::vector<uint8_t> gLevelScratch;
 
 GLint minFilter(const TextureSampling& s) {
@@ -25,6 +32,11 @@ GLint minFilter(const TextureSampling& s) {
 }
 
 GLint wrap(TextureAddressing addressing) { return addressing == TextureAddressing::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
+
+bool sameSampling(const TextureSampling& a, const TextureSampling& b) {
+  return a.minification == b.minification && a.magnification == b.magnification && a.mipmap == b.mipmap &&
+         a.u == b.u && a.v == b.v && a.w == b.w;
+}
 
 void applySampling(GLuint sampler, const TextureSampling& s) {
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter(s));
@@ -69,15 +81,28 @@ void uploadMipLevels(const uint8_t* pixels, int width, int height) {
   }
 }
 
+GLuint samplerFor(const TextureSampling& sampling) {
+  for (const Sampler& sampler : gSamplers)
+    if (sameSampling(sampler.sampling, sampling)) return sampler.name;
+  Sampler sampler{sampling, 0};
+  glGenSamplers(1, &sampler.name);
+  applySampling(sampler.name, sampling);
+  checkCreation();
+  gSamplers.push_back(sampler);
+  return sampler.name;
+}
+
+void bindSampler(int unit, GLuint sampler) {
+  if (gUnitSamplers[unit] == sampler) return;
+  gUnitSamplers[unit] = sampler;
+  glBindSampler(unit, sampler);
+}
+
 }  // namespace
 
 void initSamplers() {
-  glGenSamplers(kMaxUnits, gSamplers);
-  for (int unit = 0; unit < kMaxUnits; ++unit) {
-    applySampling(gSamplers[unit], TextureSampling{});
-    glBindSampler(unit, gSamplers[unit]);
-  }
-  checkCreation();
+  const GLuint sampler = samplerFor(TextureSampling{});
+  for (int unit = 0; unit < kMaxUnits; ++unit) bindSampler(unit, sampler);
 }
 
 }  // namespace gles
@@ -88,8 +113,7 @@ using namespace gles;
 uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipmaps) {
   GLuint name = 0;
   glGenTextures(1, &name);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, name);
+  const int unit = cache::bindTextureForUpload(name);
   if (texture.format == TextureFormat::Grey8)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
   else
@@ -98,38 +122,36 @@ uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipm
   if (mipmaps && texture.format == TextureFormat::RGBA8) uploadMipLevels(pixels, texture.width, texture.height);
   else if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glBindTexture(GL_TEXTURE_2D, gBoundTextures[0]);  // unit 0 keeps what the game bound there
+  cache::bindTexture(unit, gBoundTextures[unit]);  // the unit keeps what the game bound there
   checkCreation();
   return name;
 }
 
 void updateTexture(const Texture& texture, const uint8_t* pixels) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture.device));
+  const int unit = cache::bindTextureForUpload(static_cast<GLuint>(texture.device));
   const GLenum format = texture.format == TextureFormat::Grey8 ? GL_RED : GL_RGBA;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, format, GL_UNSIGNED_BYTE, pixels);
-  glBindTexture(GL_TEXTURE_2D, gBoundTextures[0]);  // unit 0 keeps what the game bound there
+  cache::bindTexture(unit, gBoundTextures[unit]);  // the unit keeps what the game bound there
 }
 
 void destroyTexture(uintptr_t device) {
   const GLuint name = static_cast<GLuint>(device);
   for (GLuint& bound : gBoundTextures)
     if (bound == name) bound = 0;
-  if (name) glDeleteTextures(1, &name);
+  if (!name) return;
+  glDeleteTextures(1, &name);
+  cache::deletedTexture(name);
 }
 
 void setTexture(int unit, const Texture* texture) {
   if (unit >= kMaxUnits) return;
   const GLuint name = texture ? static_cast<GLuint>(texture->device) : 0;
   gBoundTextures[unit] = name;
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, name);
+  cache::bindTexture(unit, name);
 }
 
 void setTextureSampling(int unit, const TextureSampling& sampling) {
-  if (unit >= kMaxUnits) return;
-  applySampling(gSamplers[unit], sampling);
-  checkCreation();
+  if (unit < kMaxUnits) bindSampler(unit, samplerFor(sampling));
 }
 
 }  // namespace device

@@ -128,6 +128,12 @@ EM_BOOL onPointerLock(int, const EmscriptenPointerlockChangeEvent* event, void*)
 // which it became false, so no frame follows the one that ended the game.
 const bool* gRunning = nullptr;
 
+// The last frames' graphics calls are checked first: an error there ends the game as an error.
+void endGame() {
+  web::checkGraphicsErrors();
+  web::stopLoop("ended");
+}
+
 void step(void*) {
   if (!gameCanRun()) return;
   if (web::contextLost()) {
@@ -135,15 +141,18 @@ void step(void*) {
     return;
   }
   if (!*gRunning) {
-    web::stopLoop("ended");
+    endGame();
     return;
   }
+  // While the GPU still draws the last frame, a new one would only queue behind it, and the
+  // picture would fall frames behind the game: this animation frame passes.
+  if (!gles::lastFrameDrawn()) return;
   {
     InGame inGame;
     web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it
     frame_callback::run();
   }
-  if (!*gRunning) web::stopLoop("ended");
+  if (!*gRunning) endGame();
 }
 
 }  // namespace
@@ -187,6 +196,7 @@ void processMessages() {}
 void runLoop(const bool& running) {
   gles::endStartUp();  // before any frame: the start-up's creations were not checked one by one
   gRunning = &running;
+  web::watchGraphicsErrors();
   web::tellPage("running");
   emscripten_set_main_loop_arg(step, nullptr, 0, EM_FALSE);
 }

@@ -40,6 +40,11 @@ void releaseTouches();
 // the next mouse press (events.cpp).
 void fingerDown();
 
+// Graphics errors (graphics_errors.cpp): watched between frames once the loop runs, and
+// checked now (a failure ends the game as any fatal error of game code does).
+void watchGraphicsErrors();
+void checkGraphicsErrors();
+
 // The page's side: its status line and frame counter.
 void tellPage(const char* state);
 void noteFrameShown();
