@@ -6,6 +6,7 @@
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/headless/headless.h"
 #include "platform/logical_frame.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -37,6 +38,7 @@ std::vector<Event> gEvents;  // its capacity kept, so a steady stream of input a
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
 bool gFullScreen = false;
 TouchStick gTouchStick;
+bool gScreenKeptOn = false;
 // The locked pointer sits at the frame's centre.
 constexpr int kCentreX = kLogicalFrame.width / 2, kCentreY = kLogicalFrame.height / 2;
 
@@ -76,6 +78,8 @@ void createWindow(const WindowSettings&) {
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
 void lockMouse() {}
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
+
+void keepScreenOn(bool on) { gScreenKeptOn = on; }
 
 // Only remembered: the frame stays the logical one, so every draw is the same in both.
 bool fullScreenAvailable() { return true; }
@@ -119,6 +123,7 @@ void clearInput() { gEvents.clear(); }
 bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }
 const TouchStick& touchStick() { return gTouchStick; }
+bool screenKeptOn() { return gScreenKeptOn; }
 }  // namespace headless
 
 }  // namespace platform
