@@ -132,7 +132,8 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     page_keeps_the_keys_the_game_leaves
     gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
     desktop_shows_no_touch_controls
-    screen_stays_on_while_played)
+    axe_finds_nothing_on_desktop_or_phone screen_stays_on_while_played full_screen_holds_landscape
+    phone_keeps_clear_of_the_notch)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

@@ -1,6 +1,6 @@
 // The page judged from outside, and a phone's manners: axe-core's rules on a desktop window and
-// on a phone, the screen kept on while the game is played, the bars and buttons clear of a
-// phone's notch. Cases of browser_test.mjs.
+// on a phone, the screen kept on while the game is played, landscape in full screen, the bars
+// and buttons clear of a phone's notch. Cases of browser_test.mjs.
 import { createRequire } from 'node:module';
 import { check, openGame, pressKey, waitFor } from './lib.mjs';
 import { kPhone } from './hands_cases.mjs';
@@ -68,6 +68,23 @@ export const cases = {
     check(asked === 3, `the page asked for the lock ${asked} times, not 3`);
   },
 
+  // In full screen the page asks the browser to hold the screen in landscape, and only there.
+  async full_screen_holds_landscape({ page, url }) {
+    await page.setViewport(kPhone);
+    await page.evaluateOnNewDocument(() => {
+      window.orientationLocks = [];
+      screen.orientation.lock = async (orientation) => {
+        window.orientationLocks.push([orientation, document.fullscreenElement?.id]);
+      };
+    });
+    await openGame(page, url);
+    check((await page.evaluate(() => window.orientationLocks.length)) === 0, 'the page turned before full screen');
+    await page.click('#fullscreen');
+    await waitFor(() => page.evaluate(() => window.orientationLocks.length > 0), 'the landscape lock', 5000);
+    const locks = await page.evaluate(() => window.orientationLocks);
+    check(JSON.stringify(locks) === '[["landscape","stage"]]', `the page asked for ${JSON.stringify(locks)}`);
+  },
+
   // On a phone whose notch and home bar take parts of the screen, the bars' controls and the
   // touch buttons stay within the rest.
   async phone_keeps_clear_of_the_notch({ page, url }) {
@@ -77,7 +94,7 @@ export const cases = {
     await openGame(page, url);
     const safe = { left: kInsets.left, top: kInsets.top, right: kPhone.width - kInsets.right, bottom: kPhone.height - kInsets.bottom };
     const boxes = await page.evaluate(() =>
-      [...document.querySelectorAll('#bar > *, #touch-controls button')].filter((e) => e.offsetParent !== null).map((e) => {
+      [...document.querySelectorAll('#short, #help-link, #fullscreen, #touch-controls button')].filter((e) => e.offsetParent !== null).map((e) => {
         const r = e.getBoundingClientRect();
         return { what: e.id || e.textContent.trim(), left: r.left, top: r.top, right: r.right, bottom: r.bottom };
       }));
