@@ -28,3 +28,9 @@ tavrelle_sources(TAVRELLE_PLATFORM_GLES platform/gles)
 tavrelle_sources(TAVRELLE_PLATFORM_SDL platform/sdl)
 tavrelle_sources(TAVRELLE_PLATFORM_HEADLESS platform/headless)
 tavrelle_sources(TAVRELLE_PLATFORM_WEB platform/web)
+
+# The unit tests: every *_test.cpp below tests/, but for the end-to-end cases, the browser's and
+# SDL's own (built natively beside the back-ends they test), and the helpers they share.
+file(GLOB_RECURSE TAVRELLE_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
+list(FILTER TAVRELLE_UNIT_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|web|sdl)/")
+file(GLOB_RECURSE TAVRELLE_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)

@@ -24,12 +24,10 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 set(WASM_NODE_LINK_OPTIONS -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1 --pre-js ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
 
-file(GLOB_RECURSE WASM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
-list(FILTER WASM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|web|sdl)/")
-file(GLOB_RECURSE WASM_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-
-# tests/main.cpp: every test starts from a clean headless back-end, as natively.
-add_executable(tavrelle_wasm_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${WASM_TEST_SOURCES} ${WASM_TEST_SUPPORT})
+# The native build's unit tests (cmake/sources.cmake); tests/main.cpp: every test starts from a
+# clean headless back-end, as natively.
+add_executable(tavrelle_wasm_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${TAVRELLE_UNIT_TEST_SOURCES}
+               ${TAVRELLE_TEST_SUPPORT_SOURCES})
 target_include_directories(tavrelle_wasm_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_replay_runner tavrelle_game platform_headless gtest)
 # Precompiled, which also puts it first in every file; GoogleTest parsed once for all of them.

@@ -66,8 +66,24 @@ set(TAVRELLE_WEB_LINK_OPTIONS
 add_library(tavrelle_web_main OBJECT ${TAVRELLE_MAIN_SOURCE})
 target_link_libraries(tavrelle_web_main PUBLIC tavrelle_game)
 
-# The page: emcc writes tavrelle.html from our shell, which is the site's index.html.
-# `dir` gets the page's files; extra arguments go to the packer.
+# The page's files, as its folder holds them: emcc's four (our shell written as tavrelle.html and
+# renamed index.html, the script, the program and the pack) and those that make it an installable
+# app, copied from the sources. The worker lists exactly these (cmake/web_offline.cmake);
+# scripts/web.sh keeps nothing else in the page's folder (page-files.txt, the worker with them).
+set(TAVRELLE_APP_SOURCES ${TAVRELLE_WEB_SOURCE}/manifest.json ${TAVRELLE_WEB_ICONS})
+set(TAVRELLE_PAGE_FILES index.html tavrelle.js tavrelle.wasm tavrelle.data)
+foreach(source ${TAVRELLE_APP_SOURCES})
+  get_filename_component(name ${source} NAME)
+  list(APPEND TAVRELLE_PAGE_FILES ${name})
+endforeach()
+list(JOIN TAVRELLE_PAGE_FILES "\n" page_files)
+file(WRITE ${CMAKE_BINARY_DIR}/page-files.txt "${page_files}\nservice-worker.js\n")
+
+# The page: emcc writes tavrelle.html from our shell, which is the site's index.html. The file
+# packager names each pack with a random id (for a cache this page does not use): the pack's
+# own hash takes its place, so that two builds of the same sources give the same bytes and a
+# rebuild that changed nothing downloads nothing new. `dir` gets the page's files; extra
+# arguments go to the packer.
 function(tavrelle_page target dir)
   add_executable(${target})
   target_link_libraries(${target} PRIVATE tavrelle_web_main tavrelle_game platform_web)
@@ -77,13 +93,16 @@ function(tavrelle_page target dir)
     RUNTIME_OUTPUT_DIRECTORY ${dir}
     LINK_DEPENDS "${TAVRELLE_SHELL};${TAVRELLE_PACKED_FILES}")
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E rename ${dir}/tavrelle.html ${dir}/index.html)
+    COMMAND ${CMAKE_COMMAND} -E rename ${dir}/tavrelle.html ${dir}/index.html
+    COMMAND ${CMAKE_COMMAND} -DSCRIPT=${dir}/tavrelle.js -DPACK=${dir}/tavrelle.data
+      -P ${CMAKE_SOURCE_DIR}/cmake/page_pack_id.cmake
+    VERBATIM)
   # The installable page: its manifest and icons, then the worker that lists every file by content.
   add_custom_command(OUTPUT ${dir}/service-worker.js
-    COMMAND ${CMAKE_COMMAND} -E copy ${TAVRELLE_WEB_SOURCE}/manifest.json ${TAVRELLE_WEB_ICONS} ${dir}
-    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${dir} -DWORKER=${TAVRELLE_WEB_SOURCE}/service-worker.js
-      -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
-    DEPENDS ${target} ${TAVRELLE_WEB_SOURCE}/manifest.json ${TAVRELLE_WEB_ICONS}
+    COMMAND ${CMAKE_COMMAND} -E copy ${TAVRELLE_APP_SOURCES} ${dir}
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${dir} "-DFILES=${TAVRELLE_PAGE_FILES}"
+      -DWORKER=${TAVRELLE_WEB_SOURCE}/service-worker.js -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+    DEPENDS ${target} ${TAVRELLE_APP_SOURCES}
       ${TAVRELLE_WEB_SOURCE}/service-worker.js ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
     COMMENT "Listing the page's files for its service worker"
     VERBATIM)
@@ -108,11 +127,13 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     ten_seconds_clean
     canvas_takes_the_free_area resize_keeps_the_game phone_shows_the_whole_picture
     fullscreen_button_takes_the_game
-    manifest_makes_it_installable plays_offline_from_a_sub_folder damaged_copy_is_fetched_again
+    manifest_makes_it_installable plays_offline_from_a_sub_folder damaged_download_is_not_kept
     rebuilt_page_replaces_the_cache first_visit_offline_says_so
     page_keeps_the_keys_the_game_leaves
     gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
-    desktop_shows_no_touch_controls)
+    desktop_shows_no_touch_controls
+    axe_finds_nothing_on_desktop_or_phone screen_stays_on_while_played full_screen_holds_landscape
+    phone_keeps_clear_of_the_notch)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

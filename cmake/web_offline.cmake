@@ -1,13 +1,12 @@
 # Writes the page's service worker once every other file of the page is in place:
-#   cmake -DPAGE_DIR=build-web -DWORKER=src/platform/web/service-worker.js -P cmake/web_offline.cmake
-# The worker gets the list of the page's files with their sizes and SHA-256 sums, and its cache
-# the name of the hash of that list: one changed byte anywhere makes a new build, whose worker
-# replaces the old cache as a whole.
-set(files index.html tavrelle.js tavrelle.wasm tavrelle.data manifest.json icon-192.png icon-512.png)
-
+#   cmake -DPAGE_DIR=build-web "-DFILES=index.html;tavrelle.js;..." -DWORKER=src/platform/web/service-worker.js
+#         -P cmake/web_offline.cmake
+# FILES are the page's files, as the build names them (cmake/web.cmake). The worker gets their
+# list with their sizes and SHA-256 sums, and its cache the name of the hash of that list: one
+# changed byte anywhere makes a new build, whose worker replaces the old cache as a whole.
 set(list "")
 set(entries "")
-foreach(name ${files})
+foreach(name ${FILES})
   set(file ${PAGE_DIR}/${name})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "The page has no ${name} in ${PAGE_DIR}")

@@ -11,7 +11,7 @@
 # Each phase prints its wall time as it ends, and the run ends with the table of them all.
 #   scripts/test.sh           all of it (CI)
 #   scripts/test.sh --quick   the Release build, its unit tests and the end-to-end cases of the
-#                             player's game (quick_cases below): the loop while changing the game
+#                             player's game (ctest label quick): the loop while changing the game
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=0
@@ -45,7 +45,7 @@ finish() {
   printf '  %s\n' "${phase_lines[@]}"
   printf '  %-30s %8s\n' total "$(since "$run_started")"
   if [ -n "${flaky_cases//$'\n'/}" ]; then
-    echo "End-to-end cases that passed only on their second run (flaky):"
+    echo "End-to-end and browser cases that passed only on their second run (flaky):"
     echo "$flaky_cases" | sed '/^$/d; s/^/  /'
   fi
 }
@@ -57,17 +57,20 @@ if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 fi
 
-# The end-to-end cases, two at a time, each on a display of its own; those that hold the game to
-# real time or to its frame rate run alone (RUN_SERIAL in tests/e2e/CMakeLists.txt, cmake/web.cmake).
-# A case that fails is run once more (a stall of a shared machine can starve the software
-# renderer for seconds); a real fault fails both times. The cases that passed only on their
-# second run are named at the end, so a flaky case is seen.
+# The end-to-end cases of a build folder (the desktop's, or the browser's in build-wasm), two at
+# a time, each on a display or in a browser of its own; those that hold the game to real time or
+# to its frame rate run alone (RUN_SERIAL in tests/e2e/CMakeLists.txt, cmake/web.cmake). A case
+# that fails is run once more (a stall of a shared machine can starve the software renderer for
+# seconds); a real fault fails both times. The cases that passed only on their second run are
+# named at the end, so a flaky case is seen.
+#   end_to_end <build folder> <ctest options>...
 end_to_end() {
-  local status=0
-  ctest --test-dir build --output-on-failure -j2 "$@" --repeat until-pass:2 || status=$?
+  local dir=$1 status=0
+  shift
+  ctest --test-dir "$dir" --output-on-failure -j2 "$@" --repeat until-pass:2 || status=$?
   # ctest's log holds every run of a case: "<n>/<total> Test: <name>", later "Test Passed." or not.
   flaky_cases+=$'\n'$(awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; runs[name]++ }
-                      /^Test Passed\./ && runs[name] > 1 { print name }' build/Testing/Temporary/LastTest.log)
+                      /^Test Passed\./ && runs[name] > 1 { print name }' "$dir/Testing/Temporary/LastTest.log")
   return "$status"
 }
 
@@ -86,21 +89,17 @@ fi
 phase "Release unit tests"
 ctest --test-dir build --output-on-failure -j2 -L unit
 
-# The cases through the code a change to the game usually touches: the picture, moving and
-# looking, the HUD, doors, pizzas, the overlays and the scent view. The rest (data faults, pacing,
-# the install, the browser, the sanitizers) waits for the whole run.
-quick_cases=(first_picture_shows_the_kitchen escape_quits keys_move_camera mouse_and_wheel
-  hud_counter_and_crosshair hud_follows_a_placed_pizza right_button_opens_and_closes_the_door
-  pizzas_placed_removed_and_cleared f1_shows_and_hides_the_controls p_stops_the_ants
-  f2_cycles_map_cloud_off)
+# The cases through the code a change to the game usually touches (label quick, in
+# tests/e2e/CMakeLists.txt); the rest (data faults, pacing, the install, the browser, the
+# sanitizers) waits for the whole run.
 if [ "$quick" = 1 ]; then
   phase "end-to-end cases (quick)"
-  end_to_end -R "^e2e\.($(IFS='|'; echo "${quick_cases[*]}"))\$"
+  end_to_end build -L quick
   exit 0
 fi
 
 phase "desktop end-to-end cases"
-end_to_end -L e2e
+end_to_end build -L e2e
 
 phase "browser installs"
 scripts/web.sh --deps-only
@@ -112,7 +111,7 @@ phase "wasm unit tests"
 ctest --test-dir build-wasm --output-on-failure -j2 -L wasm
 # The browser build's cases in Debian's headless Chromium.
 phase "browser cases"
-ctest --test-dir build-wasm --output-on-failure -j2 -L web --repeat until-pass:2
+end_to_end build-wasm -L web
 
 phase "sanitizer build and fuzzers"
 scripts/build-asan.sh

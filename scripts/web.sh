@@ -58,11 +58,10 @@ cmake --build build --target game_data tavrelle_headless web_icons
 
 emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTAVRELLE_NATIVE_RUN_DIR="$root/build/run" -DTAVRELLE_WEB_DIR="$root/build-web" >/dev/null
-# The page's output holds the files of the page and nothing else.
-find build-web -mindepth 1 -maxdepth 1 \
-  ! -name index.html ! -name tavrelle.js ! -name tavrelle.wasm ! -name tavrelle.data \
-  ! -name manifest.json ! -name service-worker.js ! -name icon-192.png ! -name icon-512.png \
-  -exec rm -rf {} + 2>/dev/null || true
+# The page's output holds the files of the page (as the build lists them) and nothing else.
+keep=()
+while read -r name; do keep+=(! -name "$name"); done <build-wasm/page-files.txt
+find build-web -mindepth 1 -maxdepth 1 "${keep[@]}" -exec rm -rf {} + 2>/dev/null || true
 cmake --build build-wasm
 
 du -cb build-web/* | sed 's/^/  /'

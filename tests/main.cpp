@@ -5,6 +5,7 @@
 
 #include "platform/frame_stats.h"
 #include "platform/headless/headless.h"
+#include "platform/screen.h"
 #include "platform/touch.h"
 #include "platform/window.h"
 
@@ -17,6 +18,7 @@ class CleanStart : public testing::EmptyTestEventListener {
     platform::headless::clearInput();
     platform::headless::resetFullScreen();
     platform::showTouchStick({});
+    platform::keepScreenOn(false);
     platform::setInputCallbacks({});
     platform::setFrameCallback(nullptr, nullptr);
     platform::resetFrameStatistics();

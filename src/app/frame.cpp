@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/screen.h"
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
 
@@ -74,6 +75,7 @@ void updateAndDrawFrame(Game& game) {
   platform::setMatrix(ant.V, game.viewMatrix.m);
   const uint64_t drawn = platform::counter();
   if (!game.paused) updateColony(game.colony, game.scene, game.random, static_cast<float>(dt));
+  platform::keepScreenOn(!game.paused);
   const uint64_t updated = platform::counter();
   drawColony(game.colony, ant.tex);
   drawScentCloud(game);

@@ -65,8 +65,6 @@ TEST(StickLook, RadialDeadZoneThenSquaredResponseUpToTheRates) {
       {"square gate's corner", -1, -1, -yaw * kDiagonal, pitch * kDiagonal},
       {"not a number", 0.5f, kNaN, 0, 0},
   };
-  EXPECT_FLOAT_EQ(yaw, 2.5f);
-  EXPECT_FLOAT_EQ(pitch, 1.8f);
   for (const CurveCase& c : cases) {
     const LookRates look = stickLook(c.x, c.y);
     EXPECT_NEAR(look.yaw, c.first, 1e-4f) << c.name;

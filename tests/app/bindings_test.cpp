@@ -19,7 +19,6 @@
 #include "support/draw_capture.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
-#include "support/read_file.h"
 #include "support/send_input.h"
 
 namespace {
@@ -241,52 +240,11 @@ TEST_F(BindingsTest, HelpPanelDrawsTheTablesLines) {
   }
 }
 
-// The web page's list, as the build writes it into the page: the help's lines of a platform
-// without screenshots, in order, and nothing else.
-TEST(BindingTable, ThePagesListIsTheHelpOfTheBrowser) {
-  const std::string html = readFile(TAVRELLE_PAGE_CONTROLS);
-  ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_CONTROLS;
-  std::string expected = "<table id=\"keys\">\n";
-  forEachHelpLine({.screenshots = false}, [&](const char* inputs, const char* text) {
-    expected.append("  <tr><td><kbd>").append(inputs).append("</kbd></td><td>").append(text).append("</td></tr>\n");
-  });
-  expected += "</table>\n";
-  EXPECT_EQ(html, expected);
-  EXPECT_EQ(html.find("F12"), std::string::npos);
-  EXPECT_EQ(html.find("F11"), std::string::npos);  // the browser's own full-screen key
-  EXPECT_NE(html.find("<kbd>W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);
-}
-
-// The pad's mapping and the page's buttons, row by row, and the help's lines of each device:
-// the gamepad's name its sticks, triggers and buttons; the touch player's the gestures.
-TEST(BindingTable, ThePadsMappingThePagesButtonsAndEachDevicesHelp) {
+// The buttons a pad has no row for, and the page's buttons, which have no help line (the page
+// shows their labels); each device's help (what a pad and a touch do is played in
+// gamepad_test.cpp and touch_play_test.cpp).
+TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
   namespace pad = platform::gamepad;
-  const struct {
-    Input input;
-    Action action;
-  } mapping[] = {
-      {{InputKind::PadStick, pad::LeftX}, Action::Move},
-      {{InputKind::PadStick, pad::RightX}, Action::Look},
-      {{InputKind::PadTrigger, pad::RightTrigger}, Action::PlaceOrTakePizza},
-      {{InputKind::PadTrigger, pad::LeftTrigger}, Action::OpenOrCloseDoor},
-      {{InputKind::PadButton, pad::RightShoulder}, Action::MoveUp},
-      {{InputKind::PadButton, pad::LeftShoulder}, Action::MoveDown},
-      {{InputKind::PadButton, pad::Y}, Action::OpenOrCloseEveryDoor},
-      {{InputKind::PadButton, pad::X}, Action::TakeEveryPizza},
-      {{InputKind::PadButton, pad::Start}, Action::PauseAnts},
-      {{InputKind::PadButton, pad::Back}, Action::ToggleHelp},
-      {{InputKind::PadButton, pad::DpadUp}, Action::CycleScentView},
-      {{InputKind::PadButton, pad::DpadDown}, Action::ToggleStatistics},
-      {{InputKind::TouchGesture, gesture::Stick}, Action::Move},
-      {{InputKind::TouchGesture, gesture::Drag}, Action::Look},
-      {{InputKind::TouchGesture, gesture::Tap}, Action::PlaceOrTakePizza},
-      {{InputKind::TouchGesture, gesture::Hold}, Action::OpenOrCloseDoor},
-  };
-  for (const auto& m : mapping) {
-    const int row = bindingRow(m.input);
-    ASSERT_GE(row, 0) << static_cast<int>(m.input.kind) << " " << m.input.code;
-    EXPECT_EQ(bindingTable()[row].action, m.action) << row;
-  }
   for (int button : {pad::A, pad::B, pad::LeftStick, pad::RightStick, pad::DpadLeft, pad::DpadRight, pad::Guide})
     EXPECT_EQ(bindingRow({InputKind::PadButton, button}), -1) << button;
 

@@ -1,6 +1,6 @@
-// The page's on-screen buttons as the build writes them into the page: one <button> a page
-// button of the bindings table, in its order, carrying its binding row, which the page sends
-// back, and its label; the few words it shows are part of that label.
+// What the build writes into the page from the bindings table: its list of the controls, and its
+// on-screen buttons, one <button> a page button of the table, in its order, carrying its binding
+// row, which the page sends back, and its label; the few words it shows are part of that label.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -15,6 +15,22 @@ namespace {
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// The web page's list, as the build writes it into the page: the help's lines of a platform
+// without screenshots, in order, and nothing else.
+TEST(PageControls, TheListIsTheHelpOfTheBrowser) {
+  const std::string html = readFile(TAVRELLE_PAGE_CONTROLS);
+  ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_CONTROLS;
+  std::string expected = "<table id=\"keys\">\n";
+  forEachHelpLine({.screenshots = false}, [&](const char* inputs, const char* text) {
+    expected.append("  <tr><td><kbd>").append(inputs).append("</kbd></td><td>").append(text).append("</td></tr>\n");
+  });
+  expected += "</table>\n";
+  EXPECT_EQ(html, expected);
+  EXPECT_EQ(html.find("F12"), std::string::npos);
+  EXPECT_EQ(html.find("F11"), std::string::npos);  // the browser's own full-screen key
+  EXPECT_NE(html.find("<kbd>W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);
 }
 
 TEST(PageButtons, OneButtonEachRowInOrder) {

@@ -132,3 +132,17 @@ TEST(PauseReplay, PausedFramesLeaveNoTraceAndReplayAlike) {
   EXPECT_EQ(first.hash, second.hash);
   EXPECT_EQ(first.hash, without.hash);
 }
+
+// The screen is kept on while the game is played, let go while the ants are paused, and kept on
+// again when they go on.
+TEST_F(PauseTest, TheScreenStaysOnWhilePlayedAndNotWhilePaused) {
+  frame();
+  EXPECT_TRUE(platform::headless::screenKeptOn());
+  keyDown(*game, platform::key::P);
+  frame();
+  EXPECT_FALSE(platform::headless::screenKeptOn()) << "paused";
+  keyUp(*game, platform::key::P);
+  keyDown(*game, platform::key::P);
+  frame();
+  EXPECT_TRUE(platform::headless::screenKeptOn()) << "going on";
+}

@@ -2,8 +2,8 @@
 // TAVRELLE_WEB_DIR: the page; TAVRELLE_MISSING_BLACK_DIR: the same page whose pack lacks
 // Data/Textures/black.png; TAVRELLE_NATIVE_RUN_DIR and TAVRELLE_NATIVE_HEADLESS: the desktop
 // build's run directory and headless game, whose start-up lines the page must repeat.
-// The cases of the page on any screen, of the offline page and of gamepads and touches live in
-// their own files.
+// The cases of the page on any screen, of the offline page, of gamepads and touches, and of the
+// outside judges and a phone's manners live in their own files.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,6 +17,7 @@ import {
 import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
 import { cases as handsCases } from './hands_cases.mjs';
+import { cases as mannersCases } from './manners_cases.mjs';
 
 const env = (name) => {
   if (!process.env[name]) throw new Error(`${name} is not set`);
@@ -44,6 +45,7 @@ const cases = {
   ...screenCases,
   ...offlineCases,
   ...handsCases,
+  ...mannersCases,
 
   // The console holds the desktop game's start-up lines, in the same order.
   async startup_lines({ page, url, lines }) {
@@ -345,10 +347,11 @@ const pageErrors = (lines) => lines
   .map((l) => l.text);
 
 // The page ends its loading: the message (`fits` it), one error line and no frame.
+// Its other downloads have ended by then, each of which could have reported too.
 async function expectLoadingEnded({ page, lines }, fits, within) {
   await waitFor(async () => (await pageState(page)).state === 'error', 'the error', within);
   const endedAt = Date.now();
-  await sleep(1000);
+  await waitFor(async () => (await pageState(page)).downloading === 0, 'the other downloads to end', 10000);
   const shown = await page.$eval('#error', (e) => (e.hidden ? null : {
     text: e.querySelector('#error-text').firstChild.textContent, button: e.querySelector('button')?.textContent,
   }));
@@ -433,13 +436,13 @@ if (!cases[name] && !tableCases[name]) {
   process.exit(2);
 }
 // The page served: the built one, or a copy of it that the case may change.
-const { folder, copy } = serving[name] || {};
+const { folder, copy, damage } = serving[name] || {};
 const built = name === 'missing_file_is_reported' ? env('TAVRELLE_MISSING_BLACK_DIR') : env('TAVRELLE_WEB_DIR');
 const root = copy ? mkdtempSync(join(tmpdir(), 'tavrelle-page-')) : built;
 try {
   if (copy) cpSync(built, root, { recursive: true });
   if (tableCases[name]) await withBrowser(tableCases[name]);
-  else await withPage(root, (context) => cases[name]({ ...context, root }), { folder });
+  else await withPage(root, (context) => cases[name]({ ...context, root }), { folder, damage });
   console.log(`${name}: passed`);
 } catch (error) {
   console.error(`${name}: FAILED: ${error.message}`);

@@ -6,7 +6,7 @@ import {
 
 // The phone of the page's cases: held sideways, three device pixels a CSS pixel, touch. The
 // picture is 520 x 390 CSS pixels at x 162, between two bars 162 pixels wide.
-const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const kPicture = { left: 162, top: 0, width: 520, height: 390 };
 const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view'];
 

@@ -275,10 +275,11 @@ export async function pressKey(page, code, holdMs = 0) {
 
 // Logs the camera with L and returns { pos: [x, y, z], horizontal, vertical } as logged.
 export async function logCamera(page, lines) {
-  const before = lines.filter((l) => l.text.startsWith('Camera pos ')).length;
+  // The last of the three lines L logs.
+  const logged = () => lines.filter((l) => l.text.startsWith('Camera angle vertical ')).length;
+  const before = logged();
   await pressKey(page, 'KeyL');
-  await waitFor(() => lines.filter((l) => l.text.startsWith('Camera pos ')).length > before, 'the camera lines', 5000);
-  await sleep(100);
+  await waitFor(() => logged() > before, 'the camera lines', 5000);
   const last = (prefix) => lines.filter((l) => l.text.startsWith(prefix)).pop().text.slice(prefix.length);
   return {
     pos: last('Camera pos ').split(' ').map(Number),

@@ -1,5 +1,5 @@
 // The installable page that plays offline: its manifest, the service worker's cache, play
-// without a network, a damaged copy, a new build, a first visit offline. Cases of browser_test.mjs.
+// without a network, a damaged download, a new build, a first visit offline. Cases of browser_test.mjs.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -59,31 +59,28 @@ function cachedCopy(page, url, name) {
   }, url + name);
 }
 
-// Damages the cached copy of `name`: 'one byte' changed in its middle, or 'cut short' by a
-// kilobyte; its headers stay.
-function damageCopy(page, url, name, how) {
-  return page.evaluate(async (address, how) => {
-    for (const cacheName of await caches.keys()) {
-      const cache = await caches.open(cacheName);
-      const response = await cache.match(address);
-      if (!response) continue;
-      let bytes = new Uint8Array(await response.arrayBuffer());
-      if (how === 'one byte') bytes[bytes.length >> 1] ^= 1;
-      else bytes = bytes.subarray(0, bytes.length - 1000);
-      await cache.put(address, new Response(bytes, { headers: response.headers }));
-    }
-  }, url + name, how);
-}
-
 async function reload(page) {
   await page.reload({ waitUntil: 'load' });
   await waitFor(async () => (await pageState(page)).frames > 0, 'the first frame', 30000);
 }
 
-// How each case's page is served: from a folder of the server, or a copy the case may change.
+// While `on`, the server answers the pack changed in one byte and the wasm a kilobyte short.
+const damaging = { on: false };
+const damagedOnItsWay = (cut) => (request, response, body) => {
+  let bytes = body;
+  if (damaging.on && cut) bytes = body.subarray(0, body.length - 1000);
+  else if (damaging.on) (bytes = Buffer.from(body))[body.length >> 1] ^= 1;
+  response.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': bytes.length,
+    'Cache-Control': 'no-store' });
+  response.end(bytes);
+};
+
+// How each case's page is served: from a folder of the server, a copy the case may change, or
+// with answers of its own (as serve's `damage`).
 export const serving = {
   plays_offline_from_a_sub_folder: { folder: 'games/tavrelle/' },
   rebuilt_page_replaces_the_cache: { copy: true },
+  damaged_download_is_not_kept: { damage: { 'tavrelle.data': damagedOnItsWay(false), 'tavrelle.wasm': damagedOnItsWay(true) } },
 };
 
 export const cases = {
@@ -135,24 +132,42 @@ export const cases = {
     console.log(`offline: the first frame ${state.firstFrameMs.toFixed(0)} ms after navigation, from the cache`);
   },
 
-  // A cached copy changed in one byte, and one cut short: the worker fetches both again, plays
-  // and keeps the good copies; what is intact it serves from the cache.
-  async damaged_copy_is_fetched_again({ page, url, requests, root }) {
+  // The worker checks each copy once, as it stores it: a download changed in one byte and one cut
+  // short on their way to the worker fail its install and are not kept (the page plays from the
+  // network meanwhile); the next visit's worker downloads them again and keeps the good copies.
+  async damaged_download_is_not_kept({ page, url, requests, root }) {
     await openGame(page, url);
+    damaging.on = true;  // from here on: the page asks the worker to keep its files only now
+    const asked = (name) => requests.filter((r) => r === name).length;
+    await waitFor(() => asked('tavrelle.data') === 2 && asked('tavrelle.wasm') === 2, 'the worker\'s downloads', 60000);
+    let workers = null;
+    await waitFor(async () => {
+      workers = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration ? ['installing', 'waiting', 'active'].map((w) => registration[w]?.state || '-').join(' ') : 'none';
+      });
+      return workers === 'none' || workers === '- - -';
+    }, 'the failed install', 60000).catch((error) => { throw new Error(`${error.message}: the workers ${workers}`); });
+    const kept = await page.evaluate(async () => {
+      const names = [];
+      for (const cacheName of await caches.keys())
+        for (const request of await (await caches.open(cacheName)).keys()) names.push(request.url.replace(/.*\//, ''));
+      return names;
+    });
+    check(!kept.includes('tavrelle.data') && !kept.includes('tavrelle.wasm'), `the caches keep ${kept.join(', ')}`);
+    check((await pageState(page)).state === 'running', 'the game does not run');
+
+    damaging.on = false;
+    await reload(page);
     const { files, build } = workerList(root);
     await waitForCache(page, url, build, files);
-    await damageCopy(page, url, 'tavrelle.data', 'one byte');
-    await damageCopy(page, url, 'tavrelle.wasm', 'cut short');
-
-    requests.length = 0;
-    await reload(page);
-    const fetched = requests.filter((r) => r !== 'service-worker.js').sort();
-    check(fetched.join() === 'tavrelle.data,tavrelle.wasm', `the reload fetched ${fetched.join(', ')}`);
     for (const name of ['tavrelle.data', 'tavrelle.wasm']) {
       const copy = await cachedCopy(page, url, name);
       check(copy.join() === files[name].join(), `the cache keeps ${name} as ${copy.join(' ')}`);
     }
-    check((await pageState(page)).state === 'running', 'the game does not run');
+    await page.setOfflineMode(true);
+    await reload(page);
+    check((await pageState(page)).state === 'running', 'the kept copies do not play offline');
   },
 
   // One changed byte and the build step again: the next visit still plays the old build whole,
@@ -166,8 +181,8 @@ export const cases = {
     const index = join(root, 'index.html');
     const colour = await themeColour(page), changed = colour.replace(/.$/, (c) => (c === '0' ? '1' : '0'));
     writeFileSync(index, readFileSync(index, 'utf8').replace(`content="${colour}"`, `content="${changed}"`));
-    execFileSync('cmake', [`-DPAGE_DIR=${root}`, `-DWORKER=${join(here, '../../src/platform/web/service-worker.js')}`,
-      '-P', join(here, '../../cmake/web_offline.cmake')]);
+    execFileSync('cmake', [`-DPAGE_DIR=${root}`, `-DFILES=${Object.keys(old.files).join(';')}`,
+      `-DWORKER=${join(here, '../../src/platform/web/service-worker.js')}`, '-P', join(here, '../../cmake/web_offline.cmake')]);
     const rebuilt = workerList(root);
     check(rebuilt.build !== old.build, 'the rebuilt page has the old build\'s name');
     check(createHash('sha256').update(readFileSync(index)).digest('hex') === rebuilt.files['index.html'][1], 'the list');

@@ -40,6 +40,7 @@ void clearInput();
 bool fullScreen();  // toggled by platform::toggleFullScreen
 void resetFullScreen();
 const TouchStick& touchStick();  // as the game last asked it shown
+bool screenKeptOn();             // as the game last asked (platform/screen.h)
 
 // ---- Graphics recording --------------------------------------------------------------------
 constexpr int kMaxUnits = 16;

@@ -7,6 +7,7 @@
 #include "platform/gamepad.h"
 #include "platform/headless/headless.h"
 #include "platform/logical_frame.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ std::vector<InputEvent> gEvents;  // its capacity kept, so a steady stream of in
 long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that many passes
 bool gFullScreen = false;
 TouchStick gTouchStick;
+bool gScreenKeptOn = false;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -33,6 +35,8 @@ void createWindow(const WindowSettings&) {
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
 void lockMouse() {}
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
+
+void keepScreenOn(bool on) { gScreenKeptOn = on; }
 
 // Only remembered: the frame stays the logical one, so every draw is the same in both.
 bool fullScreenAvailable() { return true; }
@@ -77,6 +81,7 @@ void clearInput() { gEvents.clear(); }
 bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }
 const TouchStick& touchStick() { return gTouchStick; }
+bool screenKeptOn() { return gScreenKeptOn; }
 }  // namespace headless
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/fatal.h"
 #include "platform/gles/gles.h"
 #include "platform/sdl/sdl.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -134,5 +135,8 @@ bool toggleFullScreen() {
 namespace gles {
 void drawingSurfaceSize(int& width, int& height) { SDL_GL_GetDrawableSize(sdl::window(), &width, &height); }
 }  // namespace gles
+
+// SDL keeps the screen saver off for as long as the window is open, paused or not.
+void keepScreenOn(bool) {}
 
 }  // namespace platform

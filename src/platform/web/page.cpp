@@ -1,17 +1,22 @@
-// The page's side of the game: index.html defines these hooks on Module.
+// The page's side of the game: index.html defines these functions on Module.page.
 #include <emscripten/emscripten.h>
 
+#include "platform/screen.h"
 #include "platform/web/web.h"
 
 namespace platform::web {
 namespace {
 
 EM_JS(void, callStateHook, (const char* state), {
-  if (Module["onGameState"]) Module["onGameState"](UTF8ToString(state));
+  Module["page"]["gameState"](UTF8ToString(state));
 });
 
 EM_JS(void, callFrameHook, (), {
-  if (Module["onFrameShown"]) Module["onFrameShown"]();
+  Module["page"]["frameShown"]();
+});
+
+EM_JS(void, callScreenHook, (int on), {
+  Module["page"]["keepScreenOn"](on);
 });
 
 }  // namespace
@@ -20,3 +25,14 @@ void tellPage(const char* state) { callStateHook(state); }
 void noteFrameShown() { callFrameHook(); }
 
 }  // namespace platform::web
+
+namespace platform {
+
+void keepScreenOn(bool on) {
+  static int told = -1;
+  if (told == static_cast<int>(on)) return;
+  told = on;
+  web::callScreenHook(on);
+}
+
+}  // namespace platform

@@ -1,12 +1,15 @@
 // The page's service worker: it keeps this build's files in one cache named by their content and
 // serves them from there, so the second visit starts from the cache and the game plays without a
-// network. A cached copy is checked against the build's list before every use; a damaged one is
-// fetched again. The build writes the list in (cmake/web_offline.cmake).
+// network. A copy is checked once, when it is stored: the download against the build's list of
+// sizes and SHA-256 sums; the sum it was checked against is kept with it, so a later build takes
+// an unchanged copy over without reading it. The build writes the list in (cmake/web_offline.cmake).
 const kFiles = {{{ FILES }}};  // name: [bytes, SHA-256]
 const kScope = new URL(self.registration.scope);
 // Per folder: copies of the page in other folders of the same server keep their own caches.
 const kPrefix = `tavrelle ${kScope.pathname} `;
 const kCache = kPrefix + "{{{ BUILD }}}";
+// The header of a stored copy that holds the SHA-256 it was checked against.
+const kChecked = "X-Tavrelle-SHA256";
 
 const address = (name) => new URL(name, kScope).href;
 
@@ -17,21 +20,24 @@ async function intact(name, bytes) {
   return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("") === sum;
 }
 
-// The copy in `store` (a cache, or all of them), if it is this build's.
+// The copy in `store` (a cache, or all of them) that was checked against this build's sum.
 async function keptCopy(store, name) {
   const kept = await store.match(address(name));
-  return kept && (await intact(name, await kept.clone().arrayBuffer())) ? kept : null;
+  return kept && kept.headers.get(kChecked) === kFiles[name][1] ? kept : null;
 }
 
-// The file from the server, kept in the cache; only this build's bytes (the server may
-// already hold the next build's, which must not mix with this one's).
+// The file from the server, checked and kept in the cache; only this build's bytes (the server
+// may already hold the next build's, which must not mix with this one's).
 async function download(cache, name) {
   const response = await fetch(address(name), { cache: "no-cache" });
   if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
-  if (!(await intact(name, await response.clone().arrayBuffer())))
-    throw new Error(`${name}: the server holds another build's copy`);
-  await cache.put(address(name), response.clone());
-  return response;
+  const bytes = await response.arrayBuffer();
+  if (!(await intact(name, bytes))) throw new Error(`${name}: the server holds another build's copy`);
+  const headers = new Headers(response.headers);
+  headers.set(kChecked, kFiles[name][1]);
+  const checked = new Response(bytes, { status: response.status, statusText: response.statusText, headers });
+  await cache.put(address(name), checked.clone());
+  return checked;
 }
 
 // Every file in the new cache before this worker may take over: unchanged ones from an older
@@ -55,7 +61,7 @@ async function dropOlderBuilds() {
 async function serve(name) {
   const cache = await caches.open(kCache);
   try {
-    return (await keptCopy(cache, name)) || (await download(cache, name));
+    return (await cache.match(address(name))) || (await download(cache, name));
   } catch {
     return Response.error();  // the page reports the file as not downloaded
   }
