@@ -16,6 +16,7 @@ class CleanStart : public testing::EmptyTestEventListener {
     platform::headless::resetRecording();
     platform::headless::clearInput();
     platform::headless::resetFullScreen();
+    platform::headless::resetSettingsStore();
     platform::showTouchStick({});
     platform::setInputCallbacks({});
     platform::setFrameCallback(nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include "app/actions.h"
 #include "app/bindings.h"
 #include "app/overlays.h"
+#include "app/player_settings.h"
 #include "app/scent_view.h"
 #include "app/touch_gestures.h"
 #include "colony/colony.h"
@@ -71,6 +72,7 @@ struct Game {
   platform::Font* titleFont = nullptr;  // 34: the help's title
   Overlays overlays;
   ScentView scentView;  // F2
+  PlayerSettings settings;  // the defaults unless the start read the player's
 };
 
 constexpr float kPitchLimit = 1.5393804f;  // 0.49 pi

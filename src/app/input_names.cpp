@@ -1,0 +1,149 @@
+#include "app/input_names.h"
+
+#include <iterator>
+#include <charconv>
+
+#include "platform/gamepad.h"
+#include "platform/keys.h"
+
+namespace {
+
+namespace key = platform::key;
+namespace pad = platform::gamepad;
+
+constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
+// By the action's number; nullptr: not bindable.
+constexpr const char* kActionNames[] = {
+    "move_forward",
+    "move_back",
+    "move_left",
+    "move_right",
+    "move_up",
+    "move_down",
+    nullptr,  // Move
+    nullptr,  // Look
+    nullptr,  // MoveAlongView
+    "place_or_take_pizza",
+    "open_or_close_door",
+    "open_or_close_every_door",
+    "take_every_pizza",
+    "log_camera",
+    "pause_ants",
+    "toggle_help",
+    "cycle_scent_view",
+    "toggle_statistics",
+    "toggle_full_screen",
+    "save_screenshot",
+    "quit",
+};
+static_assert(std::size(kActionNames) == kActionCount, "a name for every action");
+
+struct Named {
+  Input input;
+  const char* name;
+};
+constexpr Named kNamedInputs[] = {
+    {{InputKind::Key, key::Space}, "Space"},
+    {{InputKind::Key, ','}, "Comma"},  // a comma separates the inputs of a line
+    {{InputKind::Key, key::Escape}, "Escape"},
+    {{InputKind::Key, key::Left}, "Left"},
+    {{InputKind::Key, key::Up}, "Up"},
+    {{InputKind::Key, key::Right}, "Right"},
+    {{InputKind::Key, key::Down}, "Down"},
+    {{InputKind::Key, key::Control}, "Control"},
+    {{InputKind::MouseButton, 0}, "Mouse left"},
+    {{InputKind::MouseButton, 1}, "Mouse right"},
+    {{InputKind::MouseButton, 2}, "Mouse middle"},
+    {{InputKind::PadButton, pad::A}, "Pad A"},
+    {{InputKind::PadButton, pad::B}, "Pad B"},
+    {{InputKind::PadButton, pad::X}, "Pad X"},
+    {{InputKind::PadButton, pad::Y}, "Pad Y"},
+    {{InputKind::PadButton, pad::LeftShoulder}, "Pad LB"},
+    {{InputKind::PadButton, pad::RightShoulder}, "Pad RB"},
+    {{InputKind::PadButton, pad::Back}, "Pad Back"},
+    {{InputKind::PadButton, pad::Start}, "Pad Start"},
+    {{InputKind::PadButton, pad::LeftStick}, "Pad left stick"},
+    {{InputKind::PadButton, pad::RightStick}, "Pad right stick"},
+    {{InputKind::PadButton, pad::DpadUp}, "Pad d-pad up"},
+    {{InputKind::PadButton, pad::DpadDown}, "Pad d-pad down"},
+    {{InputKind::PadButton, pad::DpadLeft}, "Pad d-pad left"},
+    {{InputKind::PadButton, pad::DpadRight}, "Pad d-pad right"},
+    {{InputKind::PadButton, pad::Guide}, "Pad Guide"},
+    {{InputKind::PadTrigger, pad::LeftTrigger}, "Pad left trigger"},
+    {{InputKind::PadTrigger, pad::RightTrigger}, "Pad right trigger"},
+};
+
+constexpr int kFunctionKeys = 12;  // F1..F12 follow each other
+constexpr std::string_view kKeyPrefix = "Key ", kMousePrefix = "Mouse ";
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// "<prefix><number>" with the prefix in either case; false otherwise.
+bool numberAfter(std::string_view name, std::string_view prefix, int& number) {
+  if (name.size() <= prefix.size() || !sameLetters(name.substr(0, prefix.size()), prefix)) return false;
+  const char* end = name.data() + name.size();
+  const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, number);
+  return error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+const char* actionName(Action action) { return kActionNames[static_cast<int>(action)]; }
+
+bool actionOfName(std::string_view name, Action& action) {
+  for (int i = 0; i < kActionCount; ++i)
+    if (kActionNames[i] && name == kActionNames[i]) {
+      action = static_cast<Action>(i);
+      return true;
+    }
+  return false;
+}
+
+std::string inputName(Input input) {
+  for (const Named& named : kNamedInputs)
+    if (named.input == input) return named.name;
+  const int code = input.code;
+  switch (input.kind) {
+    case InputKind::Key:
+      if (code >= key::F1 && code < key::F1 + kFunctionKeys) return "F" + std::to_string(code - key::F1 + 1);
+      if (code > ' ' && code < 127 && !(code >= 'a' && code <= 'z')) return std::string(1, static_cast<char>(code));
+      return std::string(kKeyPrefix) + std::to_string(code);
+    case InputKind::MouseButton: return std::string(kMousePrefix) + std::to_string(code + 1);
+    default: break;
+  }
+  return std::string(kKeyPrefix) + std::to_string(code);  // not bindable: never written
+}
+
+bool inputOfName(std::string_view name, Input& input) {
+  for (const Named& named : kNamedInputs)
+    if (sameLetters(name, named.name)) {
+      input = named.input;
+      return true;
+    }
+  int number = 0;
+  if (numberAfter(name, "F", number) && number >= 1 && number <= kFunctionKeys) {
+    input = {InputKind::Key, key::F1 + number - 1};
+    return true;
+  }
+  if (name.size() == 1 && name[0] > ' ' && name[0] < 127) {
+    const char c = name[0];
+    input = {InputKind::Key, c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c};
+    return true;
+  }
+  if (numberAfter(name, kKeyPrefix, number) && number >= 0) {
+    input = {InputKind::Key, number};
+    return true;
+  }
+  if (numberAfter(name, kMousePrefix, number) && number >= 1) {
+    input = {InputKind::MouseButton, number - 1};
+    return true;
+  }
+  return false;
+}

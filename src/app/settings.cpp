@@ -1,0 +1,288 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+#include "app/actions.h"
+#include "app/input_names.h"
+#include "formats/settings_text.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr SettingRow kRows[] = {
+    {.key = "mouse_sensitivity", .page = SettingsPage::Look, .label = "Mouse sensitivity",
+     .number = &Settings::mouseSensitivity, .defaultValue = 1, .min = 0.1f, .max = 10, .step = 0.1f},
+    {.key = "invert_mouse", .page = SettingsPage::Look, .label = "Invert mouse look", .flag = &Settings::invertMouse},
+    {.key = "mouse_look", .page = SettingsPage::Look, .label = "Mouse look", .flag = &Settings::steadyMouseLook,
+     .off = "designed", .on = "steady"},
+    {.key = "pad_sensitivity", .page = SettingsPage::Look, .label = "Pad sensitivity",
+     .number = &Settings::padSensitivity, .defaultValue = 1, .min = 0.1f, .max = 10, .step = 0.1f},
+    {.key = "invert_pad", .page = SettingsPage::Look, .label = "Invert pad look", .flag = &Settings::invertPad},
+    {.key = "touch_sensitivity", .page = SettingsPage::Look, .label = "Touch sensitivity",
+     .number = &Settings::touchSensitivity, .defaultValue = 1, .min = 0.1f, .max = 10, .step = 0.1f},
+    {.key = "invert_touch", .page = SettingsPage::Look, .label = "Invert touch look", .flag = &Settings::invertTouch},
+    {.key = "field_of_view", .page = SettingsPage::View, .label = "Field of view",
+     .number = &Settings::fieldOfView, .defaultValue = kDefaultFieldOfView, .min = 40, .max = 100, .step = 1},
+    {.key = "pad_move_dead_zone", .page = SettingsPage::Pads, .label = "Move dead zone",
+     .number = &Settings::padMoveDeadZone, .defaultValue = stick::kMoveDeadZone, .min = 0, .max = 0.9f, .step = 0.05f},
+    {.key = "pad_look_dead_zone", .page = SettingsPage::Pads, .label = "Look dead zone",
+     .number = &Settings::padLookDeadZone, .defaultValue = stick::kLookDeadZone, .min = 0, .max = 0.9f, .step = 0.05f},
+    {.key = "haptics", .page = SettingsPage::Pads, .label = "Vibration", .flag = &Settings::haptics, .defaultValue = 1},
+};
+
+constexpr const char* kHeader =
+    "# Tavrelle's settings: one \"key = value\" a line. The game writes this file when a setting\n"
+    "# changes, keeping comments like these. Inputs are listed with commas; nothing after \"=\"\n"
+    "# leaves an action unbound.\n";
+
+constexpr Device kBindableDevices[] = {Device::KeyboardMouse, Device::Gamepad};
+constexpr const char* kDevicePrefixes[] = {"keys.", "pad."};  // by kBindableDevices
+
+bool isBindable(Action action) { return actionName(action) != nullptr; }
+
+Device deviceOf(const BoundInput& bound) { return deviceOf(bound.input.kind); }
+
+// The shortest decimal that reads back as the same float.
+std::string formatNumber(float value) {
+  char text[32];
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return text;
+}
+
+bool parseNumber(std::string_view text, float& value) {
+  const std::string copy(text);
+  if (copy.empty()) return false;
+  char* end = nullptr;
+  value = std::strtof(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(value);
+}
+
+bool sameLetters(std::string_view a, const char* b) {
+  const std::string_view other(b);
+  return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool parseSwitch(const SettingRow& row, std::string_view text, bool& value) {
+  // An on/off row also takes the usual words for yes and no.
+  constexpr const char* kYes[] = {"true", "yes", "1"};
+  constexpr const char* kNo[] = {"false", "no", "0"};
+  const bool onOff = std::string_view(row.off) == "off";
+  const auto any = [&](const char* named, std::span<const char* const> words) {
+    return sameLetters(text, named) || (onOff && std::ranges::any_of(words, [&](const char* w) { return sameLetters(text, w); }));
+  };
+  if (any(row.on, kYes)) value = true;
+  else if (any(row.off, kNo)) value = false;
+  else return false;
+  return true;
+}
+
+// The order of the bindings: device by device, action by action; an action's inputs in the
+// order given. So equal settings have equal lists, and their text is in the same order.
+bool before(const BoundInput& a, const BoundInput& b) {
+  return std::pair(deviceOf(a), a.action) < std::pair(deviceOf(b), b.action);
+}
+
+// Binds `inputs` to `action` on `device` in place of its inputs there. An input bound to another
+// action loses it there; `taken` says which actions lost one.
+void bind(std::vector<BoundInput>& bindings, Action action, Device device, std::span<const Input> inputs,
+          std::vector<Action>* taken) {
+  std::erase_if(bindings, [&](const BoundInput& bound) {
+    const bool elsewhere = bound.action != action && std::ranges::find(inputs, bound.input) != inputs.end();
+    if (elsewhere && taken) taken->push_back(bound.action);
+    return elsewhere || (bound.action == action && deviceOf(bound) == device);
+  });
+  std::vector<BoundInput> added;
+  for (const Input& input : inputs)
+    if (std::ranges::find(added, BoundInput{action, input}) == added.end()) added.push_back({action, input});
+  if (added.empty()) return;
+  const auto at = std::ranges::upper_bound(bindings, added.front(), before);
+  bindings.insert(at, added.begin(), added.end());
+}
+
+std::vector<Input> defaultInputs(Action action, Device device) {
+  std::vector<Input> inputs;
+  for (const BoundInput& bound : defaultBindings())
+    if (bound.action == action && deviceOf(bound) == device) inputs.push_back(bound.input);
+  return inputs;
+}
+
+// "W, Up" into inputs of the device; false when a name is unknown or of another device.
+bool parseInputs(std::string_view text, Device device, std::vector<Input>& inputs) {
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    std::string_view name = text.substr(0, comma);
+    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+    name.remove_suffix(name.size() - std::min(name.size(), name.find_last_not_of(" \t") + 1));
+    Input input;
+    if (!inputOfName(name, input) || !isBindable(input.kind) || deviceOf(input.kind) != device) return false;
+    inputs.push_back(input);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    if (comma != std::string_view::npos && text.empty()) return false;  // "W," lost its last name
+  }
+  return true;
+}
+
+// A binding line's action and device, or false when the key is not one.
+bool bindingOfKey(std::string_view key, Action& action, Device& device) {
+  for (size_t i = 0; i < std::size(kBindableDevices); ++i) {
+    const std::string_view prefix = kDevicePrefixes[i];
+    if (key.starts_with(prefix) && actionOfName(key.substr(prefix.size()), action)) {
+      device = kBindableDevices[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+void addProblem(std::string& problem, const std::string& what) {
+  if (!problem.empty()) problem += "; ";
+  problem += what;
+}
+
+std::string lineProblem(int line, std::string_view key, const char* what) {
+  return "line " + std::to_string(line) + " (" + std::string(key) + ") " + what;
+}
+
+}  // namespace
+
+float projectionAngle(float fieldOfViewDegrees) {
+  if (fieldOfViewDegrees == kDefaultFieldOfView) return 22.5f;
+  return static_cast<float>(fieldOfViewDegrees * std::numbers::pi / 360);
+}
+
+std::span<const SettingRow> settingsTable() { return kRows; }
+
+std::vector<BoundInput> defaultBindings() {
+  std::vector<BoundInput> bindings;
+  for (const Binding& binding : bindingTable())
+    if (isBindable(binding.action) && isBindable(binding.input.kind)) bindings.push_back({binding.action, binding.input});
+  std::ranges::stable_sort(bindings, before);
+  return bindings;
+}
+
+bool mustStayBound(Action action) { return action == Action::Quit; }
+
+std::string bindingKey(Action action, Device device) {
+  for (size_t i = 0; i < std::size(kBindableDevices); ++i)
+    if (kBindableDevices[i] == device && isBindable(action)) return kDevicePrefixes[i] + std::string(actionName(action));
+  return "";
+}
+
+Settings::Settings() : bindings(defaultBindings()) {
+  for (const SettingRow& row : kRows) {
+    if (row.number) this->*row.number = row.defaultValue;
+    if (row.flag) this->*row.flag = row.defaultValue != 0;
+  }
+}
+
+void resetPage(Settings& settings, SettingsPage page) {
+  const Settings defaults;
+  for (const SettingRow& row : kRows) {
+    if (row.page != page) continue;
+    if (row.number) settings.*row.number = defaults.*row.number;
+    if (row.flag) settings.*row.flag = defaults.*row.flag;
+  }
+  if (page == SettingsPage::Keys || page == SettingsPage::PadButtons) {
+    const Device reset = page == SettingsPage::Keys ? Device::KeyboardMouse : Device::Gamepad;
+    std::vector<BoundInput> bindings;
+    for (Device device : kBindableDevices)
+      for (const BoundInput& bound : device == reset ? defaults.bindings : settings.bindings)
+        if (deviceOf(bound) == device) bindings.push_back(bound);
+    settings.bindings = std::move(bindings);
+  }
+}
+
+SettingsReading readSettings(std::span<const uint8_t> text) {
+  SettingsReading reading;
+  Settings& settings = reading.settings;
+  std::string& problem = reading.problem;
+  formats::SettingsTextFaults faults;
+  const std::vector<formats::SettingsEntry> entries = formats::readSettingsText(text, faults);
+  reading.nothingRead = faults.tooLarge || faults.notText;
+  if (faults.tooLarge) addProblem(problem, "it is larger than a settings file can be");
+  if (faults.notText) addProblem(problem, "it is not text");
+  for (int line : faults.malformedLines) addProblem(problem, "line " + std::to_string(line) + " is not \"key = value\"");
+  if (faults.cutShort) addProblem(problem, "it is cut short");
+
+  for (const formats::SettingsEntry& entry : entries) {
+    const auto row = std::ranges::find_if(kRows, [&](const SettingRow& r) { return entry.key == r.key; });
+    if (row != std::end(kRows) && row->number) {
+      float value = 0;
+      if (!parseNumber(entry.value, value)) {
+        addProblem(problem, lineProblem(entry.line, entry.key, "is not a number"));
+        continue;
+      }
+      const float clamped = std::clamp(value, row->min, row->max);
+      if (clamped != value)
+        platform::log("Settings: %s %s is out of range, %s is used.", row->key, formatNumber(value).c_str(),
+                      formatNumber(clamped).c_str());
+      settings.*row->number = clamped;
+      continue;
+    }
+    if (row != std::end(kRows)) {
+      if (!parseSwitch(*row, entry.value, settings.*row->flag))
+        addProblem(problem, lineProblem(entry.line, entry.key, (std::string("is neither ") + row->off + " nor " + row->on).c_str()));
+      continue;
+    }
+    Action action;
+    Device device;
+    if (bindingOfKey(entry.key, action, device)) {
+      std::vector<Input> inputs;
+      if (!parseInputs(entry.value, device, inputs)) {
+        addProblem(problem, lineProblem(entry.line, entry.key, "names an input the game does not know there"));
+        continue;
+      }
+      std::vector<Action> taken;
+      bind(settings.bindings, action, device, inputs, &taken);
+      for (Action from : taken)
+        platform::log("Settings: line %d binds to %s an input of %s, which loses it.", entry.line, actionName(action),
+                      actionName(from));
+      continue;
+    }
+    platform::log("Settings: unknown key \"%.*s\" ignored.", static_cast<int>(entry.key.size()), entry.key.data());
+  }
+
+  // Whatever the file says, the game can be quit.
+  for (const BoundInput& bound : defaultBindings()) {
+    if (!mustStayBound(bound.action) || deviceOf(bound) != Device::KeyboardMouse) continue;
+    const bool hasKey = std::ranges::any_of(settings.bindings, [&](const BoundInput& b) {
+      return b.action == bound.action && deviceOf(b) == Device::KeyboardMouse;
+    });
+    if (hasKey) continue;
+    platform::log("Settings: %s cannot be left without a key; %s is bound to it again.", actionName(bound.action),
+                  inputName(bound.input).c_str());
+    const std::vector<Input> inputs = defaultInputs(bound.action, Device::KeyboardMouse);
+    bind(settings.bindings, bound.action, Device::KeyboardMouse, inputs, nullptr);
+  }
+  return reading;
+}
+
+std::string writeSettings(const Settings& settings, std::string_view previous) {
+  std::vector<std::string> keys, values;
+  for (const SettingRow& row : kRows) {
+    keys.push_back(row.key);
+    values.push_back(row.number ? formatNumber(settings.*row.number) : settings.*row.flag ? row.on : row.off);
+  }
+  for (Device device : kBindableDevices)
+    for (int a = 0; a <= static_cast<int>(Action::Quit); ++a) {
+      const Action action = static_cast<Action>(a);
+      if (!isBindable(action)) continue;
+      std::string names;
+      for (const BoundInput& bound : settings.bindings)
+        if (bound.action == action && deviceOf(bound) == device) names += (names.empty() ? "" : ", ") + inputName(bound.input);
+      keys.push_back(bindingKey(action, device));
+      values.push_back(names);
+    }
+  std::vector<formats::SettingsEntry> entries;
+  for (size_t i = 0; i < keys.size(); ++i) entries.push_back({keys[i], values[i]});
+  return formats::writeSettingsText(previous.empty() ? kHeader : previous, entries);
+}
