@@ -12,29 +12,34 @@ namespace key = platform::key;
 namespace pad = platform::gamepad;
 
 constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
-// By the action's number; nullptr: not bindable.
-constexpr const char* kActionNames[] = {
-    "move_forward",
-    "move_back",
-    "move_left",
-    "move_right",
-    "move_up",
-    "move_down",
-    nullptr,  // Move
-    nullptr,  // Look
-    nullptr,  // MoveAlongView
-    "place_or_take_pizza",
-    "open_or_close_door",
-    "open_or_close_every_door",
-    "take_every_pizza",
-    "log_camera",
-    "pause_ants",
-    "toggle_help",
-    "cycle_scent_view",
-    "toggle_statistics",
-    "toggle_full_screen",
-    "save_screenshot",
-    "quit",
+// By the action's number: the settings file's name and the options screen's words; no name: not
+// bindable.
+struct ActionNames {
+  const char* name;
+  const char* label;
+};
+constexpr ActionNames kActionNames[] = {
+    {"move_forward", "Move forward"},
+    {"move_back", "Move back"},
+    {"move_left", "Move left"},
+    {"move_right", "Move right"},
+    {"move_up", "Move up"},
+    {"move_down", "Move down"},
+    {nullptr, "Move"},
+    {nullptr, "Look around"},
+    {nullptr, "Move along the view"},
+    {"place_or_take_pizza", "Place or take a pizza"},
+    {"open_or_close_door", "Open or close a door"},
+    {"open_or_close_every_door", "Open or close every door"},
+    {"take_every_pizza", "Take every pizza away"},
+    {"log_camera", "Log the camera"},
+    {"pause_ants", "Pause the ants"},
+    {"toggle_help", "Controls help"},
+    {"cycle_scent_view", "Scent view"},
+    {"toggle_statistics", "Frame statistics"},
+    {"toggle_full_screen", "Full screen"},
+    {"save_screenshot", "Screenshot"},
+    {"quit", "Quit"},
 };
 static_assert(std::size(kActionNames) == kActionCount, "a name for every action");
 
@@ -95,11 +100,12 @@ bool numberAfter(std::string_view name, std::string_view prefix, int& number) {
 
 }  // namespace
 
-const char* actionName(Action action) { return kActionNames[static_cast<int>(action)]; }
+const char* actionName(Action action) { return kActionNames[static_cast<int>(action)].name; }
+const char* actionLabel(Action action) { return kActionNames[static_cast<int>(action)].label; }
 
 bool actionOfName(std::string_view name, Action& action) {
   for (int i = 0; i < kActionCount; ++i)
-    if (kActionNames[i] && name == kActionNames[i]) {
+    if (kActionNames[i].name && name == kActionNames[i].name) {
       action = static_cast<Action>(i);
       return true;
     }

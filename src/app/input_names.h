@@ -9,6 +9,8 @@
 // The action's name in the settings file ("move_forward"), or nullptr for an action a player
 // cannot bind (move, look and move along the view come from sticks, the pointer and the wheel).
 const char* actionName(Action action);
+// The action in the options screen's words ("Place or take a pizza").
+const char* actionLabel(Action action);
 // The action of a name, or false.
 bool actionOfName(std::string_view name, Action& action);
 

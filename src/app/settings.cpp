@@ -108,13 +108,6 @@ void bind(std::vector<BoundInput>& bindings, Action action, Device device, std::
   bindings.insert(at, added.begin(), added.end());
 }
 
-std::vector<Input> defaultInputs(Action action, Device device) {
-  std::vector<Input> inputs;
-  for (const BoundInput& bound : defaultBindings())
-    if (bound.action == action && deviceOf(bound) == device) inputs.push_back(bound.input);
-  return inputs;
-}
-
 // "W, Up" into inputs of the device; false when a name is unknown or of another device.
 bool parseInputs(std::string_view text, Device device, std::vector<Input>& inputs) {
   while (!text.empty()) {
@@ -175,6 +168,17 @@ std::string bindingKey(Action action, Device device) {
   for (size_t i = 0; i < std::size(kBindableDevices); ++i)
     if (kBindableDevices[i] == device && isBindable(action)) return kDevicePrefixes[i] + std::string(actionName(action));
   return "";
+}
+
+std::vector<Input> inputsOf(const Settings& settings, Action action, Device device) {
+  std::vector<Input> inputs;
+  for (const BoundInput& bound : settings.bindings)
+    if (bound.action == action && deviceOf(bound) == device) inputs.push_back(bound.input);
+  return inputs;
+}
+
+void setInputs(Settings& settings, Action action, Device device, std::span<const Input> inputs) {
+  bind(settings.bindings, action, device, inputs, nullptr);
 }
 
 Settings::Settings() : bindings(defaultBindings()) {
@@ -260,8 +264,7 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
     if (hasKey) continue;
     platform::log("Settings: %s cannot be left without a key; %s is bound to it again.", actionName(bound.action),
                   inputName(bound.input).c_str());
-    const std::vector<Input> inputs = defaultInputs(bound.action, Device::KeyboardMouse);
-    bind(settings.bindings, bound.action, Device::KeyboardMouse, inputs, nullptr);
+    setInputs(settings, bound.action, Device::KeyboardMouse, inputsOf(Settings(), bound.action, Device::KeyboardMouse));
   }
   return reading;
 }

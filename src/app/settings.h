@@ -73,6 +73,12 @@ bool mustStayBound(Action action);
 // action or device that cannot be bound.
 std::string bindingKey(Action action, Device device);
 
+// An action's inputs on a device, in order.
+std::vector<Input> inputsOf(const Settings& settings, Action action, Device device);
+// Binds `inputs` (of `device`) to `action` in place of its inputs there; another action that had
+// one of them loses it.
+void setInputs(Settings& settings, Action action, Device device, std::span<const Input> inputs);
+
 void resetPage(Settings& settings, SettingsPage page);
 
 // A settings text read over the defaults.

@@ -22,24 +22,14 @@ SettingsReading read(const std::string& text) {
   return readSettings({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
-std::vector<Input> inputsOf(const Settings& settings, Action action, Device device) {
-  std::vector<Input> inputs;
-  for (const BoundInput& bound : settings.bindings)
-    if (bound.action == action && deviceOf(bound.input.kind) == device) inputs.push_back(bound.input);
-  return inputs;
-}
-
 // The bindings as the settings keep them: device by device, action by action.
 bool ordered(const BoundInput& a, const BoundInput& b) {
   return std::pair(deviceOf(a.input.kind), a.action) < std::pair(deviceOf(b.input.kind), b.action);
 }
 
-void setInputs(Settings& settings, Action action, Device device, std::vector<Input> inputs) {
-  std::erase_if(settings.bindings, [&](const BoundInput& b) {
-    return (b.action == action && deviceOf(b.input.kind) == device) || std::ranges::count(inputs, b.input) > 0;
-  });
-  for (const Input& input : inputs) settings.bindings.push_back({action, input});
-  std::ranges::stable_sort(settings.bindings, ordered);
+// Binds as the options screen does.
+void rebind(Settings& settings, Action action, Device device, std::vector<Input> inputs) {
+  ::setInputs(settings, action, device, inputs);
 }
 
 TEST(Settings, DefaultsAreTodaysGame) {
@@ -78,11 +68,11 @@ TEST(Settings, EverySettingIsWrittenAndReadBack) {
     if (row.number) changed.*row.number = row.min + (row.max - row.min) * 0.37f;
     if (row.flag) changed.*row.flag = !(changed.*row.flag);
   }
-  setInputs(changed, Action::PauseAnts, Device::KeyboardMouse, {{InputKind::MouseButton, 3}, {InputKind::Key, 0x1234}});
-  setInputs(changed, Action::LogCamera, Device::KeyboardMouse, {});
-  setInputs(changed, Action::Quit, Device::KeyboardMouse, {{InputKind::Key, 'Q'}, {InputKind::Key, ','}});
-  setInputs(changed, Action::Quit, Device::Gamepad, {{InputKind::PadButton, pad::Guide}});
-  setInputs(changed, Action::OpenOrCloseDoor, Device::Gamepad, {{InputKind::PadTrigger, pad::RightTrigger}});
+  rebind(changed, Action::PauseAnts, Device::KeyboardMouse, {{InputKind::MouseButton, 3}, {InputKind::Key, 0x1234}});
+  rebind(changed, Action::LogCamera, Device::KeyboardMouse, {});
+  rebind(changed, Action::Quit, Device::KeyboardMouse, {{InputKind::Key, 'Q'}, {InputKind::Key, ','}});
+  rebind(changed, Action::Quit, Device::Gamepad, {{InputKind::PadButton, pad::Guide}});
+  rebind(changed, Action::OpenOrCloseDoor, Device::Gamepad, {{InputKind::PadTrigger, pad::RightTrigger}});
   ASSERT_NE(changed, Settings());
 
   LogCapture log;
@@ -133,7 +123,7 @@ TEST(Settings, ValuesOutOfRangeWrongOrUnknown) {
       {"keys.move = W\n", [](Settings&) {}, false, {"unknown key \"keys.move\""}},
       {"keys.pause_ants = p, Mouse middle\n",
        [](Settings& s) {
-         setInputs(s, Action::PauseAnts, Device::KeyboardMouse, {{InputKind::Key, 'P'}, {InputKind::MouseButton, 2}});
+         rebind(s, Action::PauseAnts, Device::KeyboardMouse, {{InputKind::Key, 'P'}, {InputKind::MouseButton, 2}});
        }},
       {"pad.pause_ants = Pad Start, Pad Start\n", [](Settings&) {}},
       {"keys.pause_ants = Pad A\n", [](Settings&) {}, true},
@@ -142,12 +132,12 @@ TEST(Settings, ValuesOutOfRangeWrongOrUnknown) {
       {"keys.pause_ants = P,\n", [](Settings&) {}, true},
       // An input a line binds leaves the action that had it.
       {"keys.toggle_help = F2\n",
-       [](Settings& s) { setInputs(s, Action::ToggleHelp, Device::KeyboardMouse, {{InputKind::Key, key::F1 + 1}}); },
+       [](Settings& s) { rebind(s, Action::ToggleHelp, Device::KeyboardMouse, {{InputKind::Key, key::F1 + 1}}); },
        false, {"binds to toggle_help an input of cycle_scent_view"}},
       // The game can always be quit.
       {"keys.quit = \n", [](Settings&) {}, false, {"quit cannot be left without a key; Escape is bound to it again"}},
       {"keys.pause_ants = Escape\n",
-       [](Settings& s) { setInputs(s, Action::PauseAnts, Device::KeyboardMouse, {}); }, false,
+       [](Settings& s) { rebind(s, Action::PauseAnts, Device::KeyboardMouse, {}); }, false,
        {"binds to pause_ants an input of quit", "Escape is bound to it again"}},
   };
   for (const ValueCase& c : cases) {
@@ -189,8 +179,8 @@ TEST(Settings, ResettingAPageLeavesTheOthers) {
     if (row.number) changed.*row.number = row.max;
     if (row.flag) changed.*row.flag = !(changed.*row.flag);
   }
-  setInputs(changed, Action::PauseAnts, Device::KeyboardMouse, {{InputKind::Key, 'Q'}});
-  setInputs(changed, Action::PauseAnts, Device::Gamepad, {{InputKind::PadButton, pad::A}});
+  rebind(changed, Action::PauseAnts, Device::KeyboardMouse, {{InputKind::Key, 'Q'}});
+  rebind(changed, Action::PauseAnts, Device::Gamepad, {{InputKind::PadButton, pad::A}});
   Settings reset = changed;
   for (int page = 0; page < kSettingsPageCount; ++page) {
     resetPage(reset, static_cast<SettingsPage>(page));
