@@ -1,7 +1,8 @@
 #include "app/input_names.h"
 
-#include <iterator>
 #include <charconv>
+#include <cstdio>
+#include <iterator>
 
 #include "platform/gamepad.h"
 #include "platform/keys.h"
@@ -112,19 +113,28 @@ bool actionOfName(std::string_view name, Action& action) {
   return false;
 }
 
-std::string inputName(Input input) {
+void formatInputName(Input input, std::span<char> out) {
   for (const Named& named : kNamedInputs)
-    if (named.input == input) return named.name;
+    if (named.input == input) {
+      std::snprintf(out.data(), out.size(), "%s", named.name);
+      return;
+    }
   const int code = input.code;
-  switch (input.kind) {
-    case InputKind::Key:
-      if (code >= key::F1 && code < key::F1 + kFunctionKeys) return "F" + std::to_string(code - key::F1 + 1);
-      if (code > ' ' && code < 127 && !(code >= 'a' && code <= 'z')) return std::string(1, static_cast<char>(code));
-      return std::string(kKeyPrefix) + std::to_string(code);
-    case InputKind::MouseButton: return std::string(kMousePrefix) + std::to_string(code + 1);
-    default: break;
-  }
-  return std::string(kKeyPrefix) + std::to_string(code);  // not bindable: never written
+  if (input.kind == InputKind::Key && code >= key::F1 && code < key::F1 + kFunctionKeys)
+    std::snprintf(out.data(), out.size(), "F%d", code - key::F1 + 1);
+  else if (input.kind == InputKind::Key && code > ' ' && code < 127 && !(code >= 'a' && code <= 'z'))
+    std::snprintf(out.data(), out.size(), "%c", static_cast<char>(code));
+  else if (input.kind == InputKind::MouseButton)
+    std::snprintf(out.data(), out.size(), "%.*s%d", static_cast<int>(kMousePrefix.size()), kMousePrefix.data(),
+                  code + 1);
+  else  // a key without a name; other kinds are not bindable and never written
+    std::snprintf(out.data(), out.size(), "%.*s%d", static_cast<int>(kKeyPrefix.size()), kKeyPrefix.data(), code);
+}
+
+std::string inputName(Input input) {
+  char name[kInputNameBytes];
+  formatInputName(input, name);
+  return name;
 }
 
 bool inputOfName(std::string_view name, Input& input) {

@@ -1,6 +1,7 @@
 #pragma once
 // The names the settings file gives actions and inputs, for a person to read and write:
 // "place_or_take_pizza", "W", "F1", "Space", "Mouse left", "Pad A", "Pad RT".
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ constexpr bool isBindable(InputKind kind) {
 // A bindable input's name; a key without a name of its own is "Key <code>", a mouse button
 // beyond the middle one "Mouse <number>", so every code has a name that reads back.
 std::string inputName(Input input);
+// The same into a buffer, cut to fit: for the drawing, which allocates nothing.
+constexpr size_t kInputNameBytes = 24;  // the longest name and a zero
+void formatInputName(Input input, std::span<char> out);
 // The input of a name (letters in either case), or false.
 bool inputOfName(std::string_view name, Input& input);

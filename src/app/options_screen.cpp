@@ -36,6 +36,44 @@ float stepped(const SettingRow& row, float value, int direction) {
 
 }  // namespace
 
+void optionsLine(const OptionsScreen& screen, const Settings& settings, const OptionsRow& row, bool focused,
+                 OptionsLine& line) {
+  line.focused = focused;
+  line.value[0] = '\0';
+  switch (row.kind) {
+    case OptionsRowKind::Setting:
+      line.label = row.setting->label;
+      if (row.setting->number)
+        std::snprintf(line.value, sizeof line.value, row.setting->format,
+                      static_cast<double>(settings.*row.setting->number));
+      else
+        std::snprintf(line.value, sizeof line.value, "%s",
+                      settings.*row.setting->flag ? row.setting->on : row.setting->off);
+      return;
+    case OptionsRowKind::Binding: {
+      line.label = actionLabel(row.action);
+      Device device = Device::KeyboardMouse;
+      bindingDevice(screen.page, device);
+      if (focused && screen.waitingForInput) {
+        std::snprintf(line.value, sizeof line.value, "%s", kPressTheNewInput);
+        return;
+      }
+      size_t used = 0;
+      for (const BoundInput& bound : settings.bindings) {
+        if (bound.action != row.action || deviceOf(bound.input.kind) != device) continue;
+        char name[kInputNameBytes];
+        formatInputName(bound.input, name);
+        const int wrote = std::snprintf(line.value + used, sizeof line.value - used, "%s%s", used ? ", " : "", name);
+        used = std::min(sizeof line.value - 1, used + static_cast<size_t>(std::max(wrote, 0)));
+      }
+      if (used == 0) std::snprintf(line.value, sizeof line.value, "none");
+      return;
+    }
+    case OptionsRowKind::ResetPage: line.label = "Reset this page"; return;
+    case OptionsRowKind::ResetAll: line.label = "Reset everything"; return;
+  }
+}
+
 const char* pageTitle(SettingsPage page) {
   switch (page) {
     case SettingsPage::Look: return "Look";
@@ -58,7 +96,8 @@ int optionsRows(SettingsPage page, std::span<OptionsRow> rows) {
   Device device;
   if (bindingDevice(page, device)) {
     for (int a = 0; a <= static_cast<int>(Action::Quit); ++a)
-      if (actionName(static_cast<Action>(a))) rows[count++] = {.kind = OptionsRowKind::Binding, .action = static_cast<Action>(a)};
+      if (actionName(static_cast<Action>(a)))
+        rows[count++] = {.kind = OptionsRowKind::Binding, .action = static_cast<Action>(a)};
   } else {
     for (const SettingRow& row : settingsTable())
       if (row.page == page) rows[count++] = {.kind = OptionsRowKind::Setting, .setting = &row};
@@ -89,9 +128,9 @@ bool optionsCommand(OptionsScreen& screen, Settings& settings, OptionsCommand co
       return false;
     case OptionsCommand::NextPage:
     case OptionsCommand::PreviousPage:
-      screen.page = static_cast<SettingsPage>((static_cast<int>(screen.page) +
-                                               (command == OptionsCommand::NextPage ? 1 : kSettingsPageCount - 1)) %
-                                              kSettingsPageCount);
+      screen.page = static_cast<SettingsPage>(
+          (static_cast<int>(screen.page) + (command == OptionsCommand::NextPage ? 1 : kSettingsPageCount - 1)) %
+          kSettingsPageCount);
       screen.focus = 0;
       screen.notice[0] = '\0';
       return false;
@@ -128,16 +167,17 @@ bool optionsInput(OptionsScreen& screen, Settings& settings, Input input) {
   screen.waitingForInput = false;
   const Action action = focused(screen).action;
   std::vector<Input> mine = inputsOf(settings, action, device);
-  if (std::ranges::count(mine, input) > 0) return false;  // it is the action's already
+  if (std::count(mine.begin(), mine.end(), input) > 0) return false;  // it is the action's already
   const bool hadOne = !mine.empty();
   const Input old = hadOne ? mine.front() : input;
 
   // Whoever had the input, if anyone, and what it keeps.
-  const auto other = std::ranges::find_if(settings.bindings, [&](const BoundInput& b) { return b.input == input; });
+  const auto other = std::find_if(settings.bindings.begin(), settings.bindings.end(),
+                                  [&](const BoundInput& b) { return b.input == input; });
   const bool taken = other != settings.bindings.end() && other->action != action;
   const Action from = taken ? other->action : action;
   std::vector<Input> theirs = taken ? inputsOf(settings, from, device) : std::vector<Input>{};
-  if (taken && hadOne) std::ranges::replace(theirs, input, old);
+  if (taken && hadOne) std::replace(theirs.begin(), theirs.end(), input, old);
   if (taken && !hadOne) std::erase(theirs, input);
   const std::string inputText = inputName(input), oldText = inputName(old);
   if (taken && theirs.empty() && mustStayBound(from) && device == Device::KeyboardMouse) {
@@ -145,8 +185,10 @@ bool optionsInput(OptionsScreen& screen, Settings& settings, Input input) {
     return false;
   }
 
-  if (hadOne) mine.front() = input;
-  else mine.insert(mine.begin(), input);
+  if (hadOne)
+    mine.front() = input;
+  else
+    mine.insert(mine.begin(), input);
   if (taken) setInputs(settings, from, device, theirs);
   setInputs(settings, action, device, mine);
   if (taken && hadOne)

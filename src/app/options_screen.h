@@ -24,12 +24,23 @@ struct OptionsScreen {
 
   bool open = false;
   SettingsPage page = SettingsPage::Look;
-  int focus = 0;             // the row with the focus
+  int focus = 0;                 // the row with the focus
   bool waitingForInput = false;  // "press the new input" for the focused action
   // What the last change did beyond itself ("F2 now toggles the help; F1 went to scent view"),
   // or why it was refused; "" when there is nothing to say.
   char notice[kNoticeBytes] = {};
 };
+
+// What the screen shows of a row: its words and its value ("1.5x", "on", "W, Up"; "Press the new
+// input" while one is awaited for it). Formatted into the line, without allocating.
+struct OptionsLine {
+  const char* label = "";
+  char value[64] = {};
+  bool focused = false;
+};
+void optionsLine(const OptionsScreen& screen, const Settings& settings, const OptionsRow& row, bool focused,
+                 OptionsLine& line);
+constexpr const char* kPressTheNewInput = "Press a new input";
 
 const char* pageTitle(SettingsPage page);
 // A page's rows, in order, into `rows` (at least OptionsScreen::kMaxRows); their count.

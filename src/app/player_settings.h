@@ -23,5 +23,6 @@ void loadPlayerSettings(PlayerSettings& settings);
 // message says so. False then.
 bool savePlayerSettings(PlayerSettings& settings);
 
-constexpr const char* kSettingsNotAllReadMessage = "The settings could not all be read: defaults are used for the rest.";
+constexpr const char* kSettingsNotAllReadMessage =
+    "The settings could not all be read: defaults are used for the rest.";
 constexpr const char* kSettingsNotSavedMessage = "The settings cannot be saved: they hold until the game ends.";

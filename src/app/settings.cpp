@@ -13,25 +13,33 @@
 
 namespace {
 
+constexpr SettingRow number(const char* key, SettingsPage page, const char* label, float Settings::*field,
+                            float defaultValue, float min, float max, float step, const char* format) {
+  return {.key = key, .page = page, .label = label, .number = field, .defaultValue = defaultValue, .min = min,
+          .max = max, .step = step, .format = format};
+}
+constexpr SettingRow choice(const char* key, SettingsPage page, const char* label, bool Settings::*field,
+                            bool defaultValue, const char* off = "off", const char* on = "on") {
+  return {.key = key, .page = page, .label = label, .flag = field, .defaultValue = defaultValue ? 1.0f : 0.0f,
+          .off = off, .on = on};
+}
+
+using enum SettingsPage;
 constexpr SettingRow kRows[] = {
-    {.key = "mouse_sensitivity", .page = SettingsPage::Look, .label = "Mouse sensitivity",
-     .number = &Settings::mouseSensitivity, .defaultValue = 1, .min = 0.1f, .max = 10, .step = 0.1f},
-    {.key = "invert_mouse", .page = SettingsPage::Look, .label = "Invert mouse look", .flag = &Settings::invertMouse},
-    {.key = "mouse_look", .page = SettingsPage::Look, .label = "Mouse look", .flag = &Settings::steadyMouseLook,
-     .off = "designed", .on = "steady"},
-    {.key = "pad_sensitivity", .page = SettingsPage::Look, .label = "Pad sensitivity",
-     .number = &Settings::padSensitivity, .defaultValue = 1, .min = 0.1f, .max = 10, .step = 0.1f},
-    {.key = "invert_pad", .page = SettingsPage::Look, .label = "Invert pad look", .flag = &Settings::invertPad},
-    {.key = "touch_sensitivity", .page = SettingsPage::Look, .label = "Touch sensitivity",
-     .number = &Settings::touchSensitivity, .defaultValue = 1, .min = 0.1f, .max = 10, .step = 0.1f},
-    {.key = "invert_touch", .page = SettingsPage::Look, .label = "Invert touch look", .flag = &Settings::invertTouch},
-    {.key = "field_of_view", .page = SettingsPage::View, .label = "Field of view",
-     .number = &Settings::fieldOfView, .defaultValue = kDefaultFieldOfView, .min = 40, .max = 100, .step = 1},
-    {.key = "pad_move_dead_zone", .page = SettingsPage::Pads, .label = "Move dead zone",
-     .number = &Settings::padMoveDeadZone, .defaultValue = stick::kMoveDeadZone, .min = 0, .max = 0.9f, .step = 0.05f},
-    {.key = "pad_look_dead_zone", .page = SettingsPage::Pads, .label = "Look dead zone",
-     .number = &Settings::padLookDeadZone, .defaultValue = stick::kLookDeadZone, .min = 0, .max = 0.9f, .step = 0.05f},
-    {.key = "haptics", .page = SettingsPage::Pads, .label = "Vibration", .flag = &Settings::haptics, .defaultValue = 1},
+    number("mouse_sensitivity", Look, "Mouse sensitivity", &Settings::mouseSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx"),
+    choice("invert_mouse", Look, "Invert mouse look", &Settings::invertMouse, false),
+    choice("mouse_look", Look, "Mouse look", &Settings::steadyMouseLook, false, "designed", "steady"),
+    number("pad_sensitivity", Look, "Pad sensitivity", &Settings::padSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx"),
+    choice("invert_pad", Look, "Invert pad look", &Settings::invertPad, false),
+    number("touch_sensitivity", Look, "Touch sensitivity", &Settings::touchSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx"),
+    choice("invert_touch", Look, "Invert touch look", &Settings::invertTouch, false),
+    number("field_of_view", View, "Field of view", &Settings::fieldOfView, kDefaultFieldOfView, 40, 100, 1,
+           "%.1f degrees"),
+    number("pad_move_dead_zone", Pads, "Move dead zone", &Settings::padMoveDeadZone, stick::kMoveDeadZone, 0, 0.9f,
+           0.05f, "%.2f"),
+    number("pad_look_dead_zone", Pads, "Look dead zone", &Settings::padLookDeadZone, stick::kLookDeadZone, 0, 0.9f,
+           0.05f, "%.2f"),
+    choice("haptics", Pads, "Vibration", &Settings::haptics, true),
 };
 
 constexpr const char* kHeader =
@@ -77,11 +85,15 @@ bool parseSwitch(const SettingRow& row, std::string_view text, bool& value) {
   constexpr const char* kNo[] = {"false", "no", "0"};
   const bool onOff = std::string_view(row.off) == "off";
   const auto any = [&](const char* named, std::span<const char* const> words) {
-    return sameLetters(text, named) || (onOff && std::ranges::any_of(words, [&](const char* w) { return sameLetters(text, w); }));
+    const auto same = [&](const char* word) { return sameLetters(text, word); };
+    return same(named) || (onOff && std::any_of(words.begin(), words.end(), same));
   };
-  if (any(row.on, kYes)) value = true;
-  else if (any(row.off, kNo)) value = false;
-  else return false;
+  if (any(row.on, kYes))
+    value = true;
+  else if (any(row.off, kNo))
+    value = false;
+  else
+    return false;
   return true;
 }
 
@@ -96,15 +108,17 @@ bool before(const BoundInput& a, const BoundInput& b) {
 void bind(std::vector<BoundInput>& bindings, Action action, Device device, std::span<const Input> inputs,
           std::vector<Action>* taken) {
   std::erase_if(bindings, [&](const BoundInput& bound) {
-    const bool elsewhere = bound.action != action && std::ranges::find(inputs, bound.input) != inputs.end();
+    const bool elsewhere =
+        bound.action != action && std::find(inputs.begin(), inputs.end(), bound.input) != inputs.end();
     if (elsewhere && taken) taken->push_back(bound.action);
     return elsewhere || (bound.action == action && deviceOf(bound) == device);
   });
   std::vector<BoundInput> added;
   for (const Input& input : inputs)
-    if (std::ranges::find(added, BoundInput{action, input}) == added.end()) added.push_back({action, input});
+    if (std::find(added.begin(), added.end(), BoundInput{action, input}) == added.end())
+      added.push_back({action, input});
   if (added.empty()) return;
-  const auto at = std::ranges::upper_bound(bindings, added.front(), before);
+  const auto at = std::upper_bound(bindings.begin(), bindings.end(), added.front(), before);
   bindings.insert(at, added.begin(), added.end());
 }
 
@@ -157,8 +171,9 @@ std::span<const SettingRow> settingsTable() { return kRows; }
 std::vector<BoundInput> defaultBindings() {
   std::vector<BoundInput> bindings;
   for (const Binding& binding : bindingTable())
-    if (isBindable(binding.action) && isBindable(binding.input.kind)) bindings.push_back({binding.action, binding.input});
-  std::ranges::stable_sort(bindings, before);
+    if (isBindable(binding.action) && isBindable(binding.input.kind))
+      bindings.push_back({binding.action, binding.input});
+  std::stable_sort(bindings.begin(), bindings.end(), before);
   return bindings;
 }
 
@@ -166,7 +181,8 @@ bool mustStayBound(Action action) { return action == Action::Quit; }
 
 std::string bindingKey(Action action, Device device) {
   for (size_t i = 0; i < std::size(kBindableDevices); ++i)
-    if (kBindableDevices[i] == device && isBindable(action)) return kDevicePrefixes[i] + std::string(actionName(action));
+    if (kBindableDevices[i] == device && isBindable(action))
+      return kDevicePrefixes[i] + std::string(actionName(action));
   return "";
 }
 
@@ -214,11 +230,13 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
   reading.nothingRead = faults.tooLarge || faults.notText;
   if (faults.tooLarge) addProblem(problem, "it is larger than a settings file can be");
   if (faults.notText) addProblem(problem, "it is not text");
-  for (int line : faults.malformedLines) addProblem(problem, "line " + std::to_string(line) + " is not \"key = value\"");
+  for (int line : faults.malformedLines)
+    addProblem(problem, "line " + std::to_string(line) + " is not \"key = value\"");
   if (faults.cutShort) addProblem(problem, "it is cut short");
 
   for (const formats::SettingsEntry& entry : entries) {
-    const auto row = std::ranges::find_if(kRows, [&](const SettingRow& r) { return entry.key == r.key; });
+    const auto row =
+        std::find_if(std::begin(kRows), std::end(kRows), [&](const SettingRow& r) { return entry.key == r.key; });
     if (row != std::end(kRows) && row->number) {
       float value = 0;
       if (!parseNumber(entry.value, value)) {
@@ -234,7 +252,8 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
     }
     if (row != std::end(kRows)) {
       if (!parseSwitch(*row, entry.value, settings.*row->flag))
-        addProblem(problem, lineProblem(entry.line, entry.key, (std::string("is neither ") + row->off + " nor " + row->on).c_str()));
+        addProblem(problem, lineProblem(entry.line, entry.key,
+                                        (std::string("is neither ") + row->off + " nor " + row->on).c_str()));
       continue;
     }
     Action action;
@@ -258,7 +277,7 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
   // Whatever the file says, the game can be quit.
   for (const BoundInput& bound : defaultBindings()) {
     if (!mustStayBound(bound.action) || deviceOf(bound) != Device::KeyboardMouse) continue;
-    const bool hasKey = std::ranges::any_of(settings.bindings, [&](const BoundInput& b) {
+    const bool hasKey = std::any_of(settings.bindings.begin(), settings.bindings.end(), [&](const BoundInput& b) {
       return b.action == bound.action && deviceOf(b) == Device::KeyboardMouse;
     });
     if (hasKey) continue;
@@ -281,7 +300,8 @@ std::string writeSettings(const Settings& settings, std::string_view previous) {
       if (!isBindable(action)) continue;
       std::string names;
       for (const BoundInput& bound : settings.bindings)
-        if (bound.action == action && deviceOf(bound) == device) names += (names.empty() ? "" : ", ") + inputName(bound.input);
+        if (bound.action == action && deviceOf(bound) == device)
+          names += (names.empty() ? "" : ", ") + inputName(bound.input);
       keys.push_back(bindingKey(action, device));
       values.push_back(names);
     }

@@ -37,8 +37,8 @@ struct Settings {
   // Look sensitivity, a factor on today's turn, and the vertical look turned upside down.
   float mouseSensitivity, padSensitivity, touchSensitivity;
   bool invertMouse, invertPad, invertTouch;
-  bool steadyMouseLook;  // a fixed angle a pixel instead of the designed look
-  float fieldOfView;     // vertical, degrees
+  bool steadyMouseLook;                    // a fixed angle a pixel instead of the designed look
+  float fieldOfView;                       // vertical, degrees
   float padMoveDeadZone, padLookDeadZone;  // radial, as stick::kMoveDeadZone and kLookDeadZone
   bool haptics;
   // The keyboard's, the mouse buttons' and the pads' inputs of the bindable actions: device by
@@ -57,7 +57,8 @@ struct SettingRow {
   float Settings::*number = nullptr;
   bool Settings::*flag = nullptr;
   float defaultValue = 0, min = 0, max = 0;
-  float step = 0;  // of one press left or right on the options screen
+  float step = 0;               // of one press left or right on the options screen
+  const char* format = "%.2f";  // of a number's value there
   const char* off = "off";
   const char* on = "on";
 };

@@ -9,7 +9,11 @@ bool isText(std::span<const uint8_t> bytes) {
   for (size_t i = 0; i < bytes.size();) {
     const uint8_t lead = bytes[i];
     if (lead == 0) return false;
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     if (length == 0 || i + length > bytes.size()) return false;
     for (size_t k = 1; k < length; ++k)
       if ((bytes[i + k] & 0xC0) != 0x80) return false;

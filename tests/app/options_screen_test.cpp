@@ -38,8 +38,7 @@ OptionsScreen focusOn(SettingsPage page, const std::function<bool(const OptionsR
 }
 OptionsScreen focusOnSetting(const char* key) {
   for (const SettingRow& row : settingsTable())
-    if (std::string(row.key) == key)
-      return focusOn(row.page, [&](const OptionsRow& r) { return r.setting == &row; });
+    if (std::string(row.key) == key) return focusOn(row.page, [&](const OptionsRow& r) { return r.setting == &row; });
   ADD_FAILURE() << "no setting " << key;
   return {};
 }
@@ -97,7 +96,7 @@ struct AdjustCase {
   Command command;
   int times;
   std::function<void(Settings&)> expect;  // on the defaults
-  int changes;  // presses that changed something: none past the end of the range
+  int changes;                            // presses that changed something: none past the end of the range
 };
 
 TEST(OptionsScreen, LeftAndRightChangeAValueWithinItsRange) {
@@ -139,7 +138,7 @@ struct RebindCase {
   const char* name;
   SettingsPage page;
   Action action;
-  std::vector<Input> presses;  // while the screen waits
+  std::vector<Input> presses;             // while the screen waits
   std::function<void(Settings&)> before;  // on the defaults, before the screen opens
   std::function<void(Settings&)> expect;  // on those settings
   const char* notice;
@@ -152,38 +151,80 @@ TEST(OptionsScreen, ARebindSwapsAnInputAlreadyBoundAndSaysSo) {
     return [=](Settings& s) { setInputs(s, action, Device::KeyboardMouse, inputs); };
   };
   const RebindCase cases[] = {
-      {"a free key", SettingsPage::Keys, Action::PauseAnts, {keyInput('K')}, nothing,
-       bindKeys(Action::PauseAnts, {keyInput('K')}), ""},
-      {"a key of another action swaps", SettingsPage::Keys, Action::PauseAnts, {keyInput('R')}, nothing,
+      {"a free key",
+       SettingsPage::Keys,
+       Action::PauseAnts,
+       {keyInput('K')},
+       nothing,
+       bindKeys(Action::PauseAnts, {keyInput('K')}),
+       ""},
+      {"a key of another action swaps",
+       SettingsPage::Keys,
+       Action::PauseAnts,
+       {keyInput('R')},
+       nothing,
        [](Settings& s) {
          setInputs(s, Action::TakeEveryPizza, Device::KeyboardMouse, std::vector{keyInput('P')});
          setInputs(s, Action::PauseAnts, Device::KeyboardMouse, std::vector{keyInput('R')});
        },
        "Swapped: Pause the ants on R, Take every pizza away on P."},
-      {"the first of two inputs is replaced", SettingsPage::Keys, Action::MoveForward, {keyInput('I')}, nothing,
-       bindKeys(Action::MoveForward, {keyInput('I'), keyInput(key::Up)}), ""},
-      {"a mouse button on the keys' page", SettingsPage::Keys, Action::LogCamera, {{InputKind::MouseButton, 3}}, nothing,
-       bindKeys(Action::LogCamera, {{InputKind::MouseButton, 3}}), ""},
-      {"other devices' inputs are not taken", SettingsPage::PadButtons, Action::LogCamera,
-       {keyInput('W'), {InputKind::MouseButton, 0}, padInput(pad::A)}, nothing,
-       [](Settings& s) { setInputs(s, Action::LogCamera, Device::Gamepad, std::vector{padInput(pad::A)}); }, ""},
-      {"an action without an input takes one from another", SettingsPage::PadButtons, Action::LogCamera,
-       {padInput(pad::Y)}, nothing,
+      {"the first of two inputs is replaced",
+       SettingsPage::Keys,
+       Action::MoveForward,
+       {keyInput('I')},
+       nothing,
+       bindKeys(Action::MoveForward, {keyInput('I'), keyInput(key::Up)}),
+       ""},
+      {"a mouse button on the keys' page",
+       SettingsPage::Keys,
+       Action::LogCamera,
+       {{InputKind::MouseButton, 3}},
+       nothing,
+       bindKeys(Action::LogCamera, {{InputKind::MouseButton, 3}}),
+       ""},
+      {"other devices' inputs are not taken",
+       SettingsPage::PadButtons,
+       Action::LogCamera,
+       {keyInput('W'), {InputKind::MouseButton, 0}, padInput(pad::A)},
+       nothing,
+       [](Settings& s) { setInputs(s, Action::LogCamera, Device::Gamepad, std::vector{padInput(pad::A)}); },
+       ""},
+      {"an action without an input takes one from another",
+       SettingsPage::PadButtons,
+       Action::LogCamera,
+       {padInput(pad::Y)},
+       nothing,
        [](Settings& s) {
          setInputs(s, Action::OpenOrCloseEveryDoor, Device::Gamepad, std::vector<Input>{});
          setInputs(s, Action::LogCamera, Device::Gamepad, std::vector{padInput(pad::Y)});
        },
        "Pad Y moved from Open or close every door to Log the camera."},
-      {"the quit key is never left unbound", SettingsPage::Keys, Action::LogCamera, {keyInput(key::Escape)},
-       bindKeys(Action::LogCamera, {}), nothing, "Escape stays with Quit: it is its only key.", false},
-      {"the quit key swaps like any other", SettingsPage::Keys, Action::LogCamera, {keyInput(key::Escape)}, nothing,
+      {"the quit key is never left unbound",
+       SettingsPage::Keys,
+       Action::LogCamera,
+       {keyInput(key::Escape)},
+       bindKeys(Action::LogCamera, {}),
+       nothing,
+       "Escape stays with Quit: it is its only key.",
+       false},
+      {"the quit key swaps like any other",
+       SettingsPage::Keys,
+       Action::LogCamera,
+       {keyInput(key::Escape)},
+       nothing,
        [](Settings& s) {
          setInputs(s, Action::Quit, Device::KeyboardMouse, std::vector{keyInput('L')});
          setInputs(s, Action::LogCamera, Device::KeyboardMouse, std::vector{keyInput(key::Escape)});
        },
        "Swapped: Log the camera on Escape, Quit on L."},
-      {"the action's own input changes nothing", SettingsPage::Keys, Action::MoveForward, {keyInput(key::Up)}, nothing,
-       nothing, "", false},
+      {"the action's own input changes nothing",
+       SettingsPage::Keys,
+       Action::MoveForward,
+       {keyInput(key::Up)},
+       nothing,
+       nothing,
+       "",
+       false},
   };
   for (const RebindCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,7 +270,8 @@ TEST(OptionsScreen, ResetAPageOrEverything) {
   setInputs(changed, Action::PauseAnts, Device::Gamepad, std::vector{padInput(pad::A)});
 
   Settings settings = changed;
-  OptionsScreen screen = focusOn(SettingsPage::Keys, [](const OptionsRow& r) { return r.kind == OptionsRowKind::ResetPage; });
+  OptionsScreen screen =
+      focusOn(SettingsPage::Keys, [](const OptionsRow& r) { return r.kind == OptionsRowKind::ResetPage; });
   EXPECT_TRUE(optionsCommand(screen, settings, Command::Accept));
   Settings expected = changed;
   setInputs(expected, Action::PauseAnts, Device::KeyboardMouse, std::vector{keyInput('P')});
@@ -239,6 +281,46 @@ TEST(OptionsScreen, ResetAPageOrEverything) {
   EXPECT_TRUE(optionsCommand(screen, settings, Command::Accept));
   EXPECT_EQ(settings, Settings());
   EXPECT_FALSE(optionsCommand(screen, settings, Command::Accept));  // nothing left to reset
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> linesOf(const OptionsScreen& screen, const Settings& settings) {
+  std::vector<std::string> lines;
+  int i = 0;
+  for (const OptionsRow& row : rowsOf(screen.page)) {
+    OptionsLine line;
+    optionsLine(screen, settings, row, i == screen.focus, line);
+    lines.push_back(std::string(line.focused ? "> " : "") + line.label + (line.value[0] ? " | " : "") + line.value);
+    ++i;
+  }
+  return lines;
+}
+
+TEST(OptionsScreen, TheLinesShowTheValuesInForce) {
+  Settings settings;
+  settings.padSensitivity = 2.5f;
+  settings.steadyMouseLook = true;
+  OptionsScreen screen = focusOnSetting("pad_sensitivity");
+  EXPECT_EQ(linesOf(screen, settings),
+            (std::vector<std::string>{"Mouse sensitivity | 1.0x", "Invert mouse look | off", "Mouse look | steady",
+                                      "> Pad sensitivity | 2.5x", "Invert pad look | off", "Touch sensitivity | 1.0x",
+                                      "Invert touch look | off", "Reset this page", "Reset everything"}));
+  screen.page = SettingsPage::View;
+  EXPECT_EQ(linesOf(screen, settings)[0], "Field of view | 58.3 degrees");
+
+  screen = focusOnAction(SettingsPage::Keys, Action::MoveForward);
+  setInputs(settings, Action::LogCamera, Device::KeyboardMouse, std::vector<Input>{});
+  std::vector<std::string> lines = linesOf(screen, settings);
+  EXPECT_EQ(lines[0], "> Move forward | W, Up");
+  EXPECT_EQ(lines[6], "Place or take a pizza | Mouse left");
+  EXPECT_EQ(lines[10], "Log the camera | none");
+  optionsCommand(screen, settings, Command::Accept);
+  EXPECT_EQ(linesOf(screen, settings)[0], std::string("> Move forward | ") + kPressTheNewInput);
+  screen = focusOnAction(SettingsPage::PadButtons, Action::PlaceOrTakePizza);
+  EXPECT_EQ(linesOf(screen, settings)[6], "> Place or take a pizza | Pad right trigger");
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ namespace {
 
 const fs::path kFixtures = fs::path(TAVRELLE_TEST_DIR) / "fixtures/settings";
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Runs `check` as a user without privileges, whose permissions the kernel enforces: root reads
 // every file whatever its mode bits. Returns what `check` returned. Not root: runs it here.
@@ -47,7 +45,8 @@ std::string asUnprivileged(const std::function<std::string()>& check) {
   close(pipeEnds[1]);
   std::string result;
   char buffer[512];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(got));
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<size_t>(got));
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -89,10 +88,11 @@ TEST(PlayerSettings, ASavedChangeIsReadAtTheNextStartWithTheCommentsKept) {
   settings.values.fieldOfView = 75;
   ASSERT_TRUE(savePlayerSettings(settings));
   const std::string saved = headless::storedSettings().value();
-  EXPECT_EQ(saved.rfind("# My settings: the mouse is a 1000 Hz one.\nmouse_sensitivity = 0.5\n\n# steady for the fast mouse\n"
-                        "mouse_look = steady\nshader_quality = ultra\nkeys.pause_ants = P, Mouse middle\n",
-                        0),
-            0u)
+  EXPECT_EQ(
+      saved.rfind("# My settings: the mouse is a 1000 Hz one.\nmouse_sensitivity = 0.5\n\n# steady for the fast mouse\n"
+                  "mouse_look = steady\nshader_quality = ultra\nkeys.pause_ants = P, Mouse middle\n",
+                  0),
+      0u)
       << saved;
   EXPECT_NE(saved.find("\nfield_of_view = 75\n"), std::string::npos) << saved;
 
@@ -188,8 +188,10 @@ TEST(PlayerSettings, ADamagedFileNeverStopsTheGame) {
       c.read(expected);
       std::string result;
       if (!(settings.values == expected)) result += "settings other than expected; ";
-      if (log.lines().size() != 1) result += std::to_string(log.lines().size()) + " log lines; ";
-      else if (log.lines()[0].find("Settings: " + file.string()) != 0) result += "log: " + log.lines()[0] + "; ";
+      if (log.lines().size() != 1)
+        result += std::to_string(log.lines().size()) + " log lines; ";
+      else if (log.lines()[0].find("Settings: " + file.string()) != 0)
+        result += "log: " + log.lines()[0] + "; ";
       if (settings.message != kSettingsNotAllReadMessage) result += "message: " + settings.message + "; ";
       if (fs::exists(copy) != c.copyKept) result += "copy kept: " + std::to_string(fs::exists(copy)) + "; ";
       // The next change saves what is in force; the damaged text stays in the copy.

@@ -102,7 +102,9 @@ struct ValueCase {
 TEST(Settings, ValuesOutOfRangeWrongOrUnknown) {
   const ValueCase cases[] = {
       {"mouse_sensitivity = 2.5\n", [](Settings& s) { s.mouseSensitivity = 2.5f; }},
-      {"mouse_sensitivity = 20\n", [](Settings& s) { s.mouseSensitivity = 10; }, false,
+      {"mouse_sensitivity = 20\n",
+       [](Settings& s) { s.mouseSensitivity = 10; },
+       false,
        {"mouse_sensitivity 20 is out of range, 10 is used"}},
       {"touch_sensitivity = 0\n", [](Settings& s) { s.touchSensitivity = 0.1f; }, false, {"out of range, 0.1 is used"}},
       {"field_of_view = 1e9\n", [](Settings& s) { s.fieldOfView = 100; }, false, {"field_of_view"}},
@@ -132,12 +134,16 @@ TEST(Settings, ValuesOutOfRangeWrongOrUnknown) {
       {"keys.pause_ants = P,\n", [](Settings&) {}, true},
       // An input a line binds leaves the action that had it.
       {"keys.toggle_help = F2\n",
-       [](Settings& s) { rebind(s, Action::ToggleHelp, Device::KeyboardMouse, {{InputKind::Key, key::F1 + 1}}); },
-       false, {"binds to toggle_help an input of cycle_scent_view"}},
+       [](Settings& s) {
+         rebind(s, Action::ToggleHelp, Device::KeyboardMouse, {{InputKind::Key, key::F1 + 1}});
+       },
+       false,
+       {"binds to toggle_help an input of cycle_scent_view"}},
       // The game can always be quit.
       {"keys.quit = \n", [](Settings&) {}, false, {"quit cannot be left without a key; Escape is bound to it again"}},
       {"keys.pause_ants = Escape\n",
-       [](Settings& s) { rebind(s, Action::PauseAnts, Device::KeyboardMouse, {}); }, false,
+       [](Settings& s) { rebind(s, Action::PauseAnts, Device::KeyboardMouse, {}); },
+       false,
        {"binds to pause_ants an input of quit", "Escape is bound to it again"}},
   };
   for (const ValueCase& c : cases) {
@@ -214,6 +220,7 @@ TEST(InputNames, EveryBindableInputHasOneNameThatReadsBack) {
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     EXPECT_TRUE(names.insert(lower).second) << "two inputs named " << name;
     EXPECT_EQ(name.find(','), std::string::npos) << name;
+    EXPECT_LT(name.size(), kInputNameBytes) << name;
     EXPECT_NE(name.front(), ' ');
   }
   Input input;

@@ -34,7 +34,11 @@ TEST(SettingsText, ReadsWhatItCanAndReportsTheRest) {
       {"an empty value", "a =\n", "1:a=;"},
       {"the first equals sign splits", "a = b = c\n", "1:a=b = c;"},
       {"a key twice, both given", "a = 1\na = 2\n", "1:a=1;2:a=2;"},
-      {"UTF-8", "name = K\xC3\xBC" "che\n", "1:name=K\xC3\xBC" "che;"},
+      {"UTF-8",
+       "name = K\xC3\xBC"
+       "che\n",
+       "1:name=K\xC3\xBC"
+       "che;"},
       {"no equals sign", "a = 1\njust words\nb = 2\n", "1:a=1;3:b=2;", false, false, false, {2}},
       {"nothing before the equals sign", " = 1\n", "", false, false, false, {1}},
       {"cut short", "a = 1\nb = 2", "1:a=1;", true},

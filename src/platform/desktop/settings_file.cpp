@@ -41,8 +41,10 @@ std::string path(const char* xdgConfigHome, const char* home) {
   if (isAbsolute(xdgConfigHome)) {
     base = xdgConfigHome;
   } else {
-    if (isAbsolute(home)) base = home;
-    else if (const passwd* user = getpwuid(getuid()); user && isAbsolute(user->pw_dir)) base = user->pw_dir;
+    if (isAbsolute(home))
+      base = home;
+    else if (const passwd* user = getpwuid(getuid()); user && isAbsolute(user->pw_dir))
+      base = user->pw_dir;
     base += "/.config";
   }
   return base + "/tavrelle/settings.ini";
@@ -110,8 +112,8 @@ bool save(const std::string& path, std::string_view text) {
   std::string temporary = path + ".XXXXXX";
   Descriptor file{::mkstemp(temporary.data())};
   if (file.fd < 0) return false;
-  const bool written = ::fchmod(file.fd, 0644) == 0 && writeAll(file.fd, text.data(), text.size()) &&
-                       ::fsync(file.fd) == 0;
+  const bool written =
+      ::fchmod(file.fd, 0644) == 0 && writeAll(file.fd, text.data(), text.size()) && ::fsync(file.fd) == 0;
   const bool closed = ::close(file.fd) == 0;
   file.fd = -1;
   if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) return true;

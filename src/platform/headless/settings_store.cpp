@@ -1,11 +1,12 @@
 // The player's settings in memory: the tests set the stored text, read what the game saved and
 // make saving fail. Or in a file of the test's choosing, kept as the desktop keeps it.
+#include "platform/settings_store.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "platform/desktop/settings_file.h"
 #include "platform/headless/headless.h"
-#include "platform/settings_store.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,9 @@
 // The player's settings in the desktop's configuration folder.
+#include "platform/settings_store.h"
+
 #include <cstdlib>
 
 #include "platform/desktop/settings_file.h"
-#include "platform/settings_store.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // The player's settings in the browser's local storage, through the page's settingsStorage:
 // the same text as the desktop's settings.ini.
+#include "platform/settings_store.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-
-#include "platform/settings_store.h"
 
 namespace platform {
 namespace {
@@ -15,19 +15,18 @@ constexpr const char* kDamagedKey = "tavrelle.settings.bad";
 // The stored text's length in UTF-8 bytes; -1 when there is none, -2 when the storage refuses.
 EM_JS(int, storedLength, (const char* key), {
   var text = Module["settingsStorage"] ? Module["settingsStorage"](UTF8ToString(key)) : null;
-  if (text === false) return -2;
-  return text === null ? -1 : lengthBytesUTF8(text);
+  if (text == = false) return -2;
+  return text == = null ? -1 : lengthBytesUTF8(text);
 });
 
 // The stored text into `out`, at most `size` - 1 bytes and a zero.
-EM_JS(void, copyStored, (const char* key, char* out, int size), {
-  stringToUTF8(Module["settingsStorage"](UTF8ToString(key)) || "", out, size);
-});
+EM_JS(void, copyStored, (const char* key, char* out, int size),
+      { stringToUTF8(Module["settingsStorage"](UTF8ToString(key)) || "", out, size); });
 
 EM_JS(int, store, (const char* key, const char* text, int length), {
   if (!Module["settingsStorage"]) return 0;
   var bytes = HEAPU8.subarray(text, text + length);
-  return Module["settingsStorage"](UTF8ToString(key), new TextDecoder().decode(bytes)) === true ? 1 : 0;
+  return Module["settingsStorage"](UTF8ToString(key), new TextDecoder().decode(bytes)) == = true ? 1 : 0;
 });
 
 }  // namespace
@@ -57,9 +56,7 @@ bool keepDamagedSettings() {
   return store(kDamagedKey, text.data(), static_cast<int>(text.size())) == 1;
 }
 
-bool saveSettings(std::string_view text) {
-  return store(kKey, text.data(), static_cast<int>(text.size())) == 1;
-}
+bool saveSettings(std::string_view text) { return store(kKey, text.data(), static_cast<int>(text.size())) == 1; }
 
 std::string settingsLocation() { return "the browser's storage"; }
 
