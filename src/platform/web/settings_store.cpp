@@ -15,18 +15,19 @@ constexpr const char* kDamagedKey = "tavrelle.settings.bad";
 // The stored text's length in UTF-8 bytes; -1 when there is none, -2 when the storage refuses.
 EM_JS(int, storedLength, (const char* key), {
   var text = Module["settingsStorage"] ? Module["settingsStorage"](UTF8ToString(key)) : null;
-  if (text == = false) return -2;
-  return text == = null ? -1 : lengthBytesUTF8(text);
+  if (text === false) return -2;
+  return text === null ? -1 : lengthBytesUTF8(text);
 });
 
 // The stored text into `out`, at most `size` - 1 bytes and a zero.
-EM_JS(void, copyStored, (const char* key, char* out, int size),
-      { stringToUTF8(Module["settingsStorage"](UTF8ToString(key)) || "", out, size); });
+EM_JS(void, copyStored, (const char* key, char* out, int size), {
+  stringToUTF8(Module["settingsStorage"](UTF8ToString(key)) || "", out, size);
+});
 
 EM_JS(int, store, (const char* key, const char* text, int length), {
   if (!Module["settingsStorage"]) return 0;
   var bytes = HEAPU8.subarray(text, text + length);
-  return Module["settingsStorage"](UTF8ToString(key), new TextDecoder().decode(bytes)) == = true ? 1 : 0;
+  return Module["settingsStorage"](UTF8ToString(key), new TextDecoder().decode(bytes)) === true ? 1 : 0;
 });
 
 }  // namespace
