@@ -32,7 +32,7 @@ OptionsScreen focusOn(SettingsPage page, const std::function<bool(const OptionsR
   openOptions(screen);
   screen.page = page;
   const std::vector<OptionsRow> rows = rowsOf(page);
-  screen.focus = static_cast<int>(std::ranges::find_if(rows, which) - rows.begin());
+  screen.focus = static_cast<int>(std::find_if(rows.begin(), rows.end(), which) - rows.begin());
   EXPECT_LT(screen.focus, static_cast<int>(rows.size()));
   return screen;
 }

@@ -139,7 +139,7 @@ struct DamagedCase {
   bool unprivileged = false;  // the file's owner without permission to read it
 };
 
-TEST(PlayerSettings, ADamagedFileNeverStopsTheGame) {
+TEST(PlayerSettingsFile, ADamagedFileNeverStopsTheGame) {
   const auto fixture = [](const char* name) {
     return [name](const fs::path& file) { fs::copy_file(kFixtures / name, file); };
   };
@@ -218,7 +218,7 @@ TEST(PlayerSettings, ADamagedFileNeverStopsTheGame) {
   }
 }
 
-TEST(PlayerSettings, AFolderThatCannotBeWrittenKeepsTheSettingsForTheRun) {
+TEST(PlayerSettingsFile, AFolderThatCannotBeWrittenKeepsTheSettingsForTheRun) {
   TempFolder folder;
   const fs::path file = folder.path() / "settings.ini";
   writeFile(file, "mouse_sensitivity = 2\n");
@@ -244,7 +244,7 @@ TEST(PlayerSettings, AFolderThatCannotBeWrittenKeepsTheSettingsForTheRun) {
   fs::permissions(folder.path(), fs::perms::owner_all);  // so that it can be removed
 }
 
-TEST(PlayerSettings, TheFirstSaveMakesTheFolders) {
+TEST(PlayerSettingsFile, TheFirstSaveMakesTheFolders) {
   TempFolder folder;
   const fs::path file = folder.path() / "config/tavrelle/settings.ini";
   headless::useSettingsFile(file.string());
@@ -257,7 +257,7 @@ TEST(PlayerSettings, TheFirstSaveMakesTheFolders) {
   EXPECT_EQ(next.values, settings.values);
 }
 
-TEST(PlayerSettings, TheDesktopFileIsInTheConfigurationFolder) {
+TEST(PlayerSettingsFile, TheDesktopFileIsInTheConfigurationFolder) {
   namespace file = platform::settings_file;
   EXPECT_EQ(file::path("/cfg", "/home/ana"), "/cfg/tavrelle/settings.ini");
   EXPECT_EQ(file::path(nullptr, "/home/ana"), "/home/ana/.config/tavrelle/settings.ini");

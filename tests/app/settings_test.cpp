@@ -50,7 +50,7 @@ TEST(Settings, DefaultsAreTodaysGame) {
   std::vector<BoundInput> expected;
   for (const Binding& binding : bindingTable())
     if (isBindable(binding.input.kind)) expected.push_back({binding.action, binding.input});
-  std::ranges::stable_sort(expected, ordered);
+  std::stable_sort(expected.begin(), expected.end(), ordered);
   EXPECT_EQ(defaults.bindings, expected);
   EXPECT_EQ(inputsOf(defaults, Action::MoveForward, Device::KeyboardMouse),
             (std::vector<Input>{{InputKind::Key, key::W}, {InputKind::Key, key::Up}}));
@@ -217,7 +217,7 @@ TEST(InputNames, EveryBindableInputHasOneNameThatReadsBack) {
     EXPECT_TRUE(inputOfName(name, back)) << name;
     EXPECT_EQ(back, input) << name;
     std::string lower = name;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     EXPECT_TRUE(names.insert(lower).second) << "two inputs named " << name;
     EXPECT_EQ(name.find(','), std::string::npos) << name;
     EXPECT_LT(name.size(), kInputNameBytes) << name;
