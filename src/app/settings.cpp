@@ -105,7 +105,7 @@ bool before(const BoundInput& a, const BoundInput& b) {
 
 // Binds `inputs` to `action` on `device` in place of its inputs there. An input bound to another
 // action loses it there; `taken` says which actions lost one.
-void bind(std::vector<BoundInput>& bindings, Action action, Device device, std::span<const Input> inputs,
+void bind(std::vector<BoundInput>& bindings, Action action, Device device, const std::vector<Input>& inputs,
           std::vector<Action>* taken) {
   std::erase_if(bindings, [&](const BoundInput& bound) {
     const bool elsewhere =
@@ -193,7 +193,7 @@ std::vector<Input> inputsOf(const Settings& settings, Action action, Device devi
   return inputs;
 }
 
-void setInputs(Settings& settings, Action action, Device device, std::span<const Input> inputs) {
+void setInputs(Settings& settings, Action action, Device device, const std::vector<Input>& inputs) {
   bind(settings.bindings, action, device, inputs, nullptr);
 }
 

@@ -78,7 +78,7 @@ std::string bindingKey(Action action, Device device);
 std::vector<Input> inputsOf(const Settings& settings, Action action, Device device);
 // Binds `inputs` (of `device`) to `action` in place of its inputs there; another action that had
 // one of them loses it.
-void setInputs(Settings& settings, Action action, Device device, std::span<const Input> inputs);
+void setInputs(Settings& settings, Action action, Device device, const std::vector<Input>& inputs);
 
 void resetPage(Settings& settings, SettingsPage page);
 
