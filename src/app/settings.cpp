@@ -105,7 +105,7 @@ bool before(const BoundInput& a, const BoundInput& b) {
 
 // Binds `inputs` to `action` on `device` in place of its inputs there. An input bound to another
 // action loses it there; `taken` says which actions lost one.
-void bind(std::vector<BoundInput>& bindings, Action action, Device device, const std::vector<Input>& inputs,
+void bindInputs(std::vector<BoundInput>& bindings, Action action, Device device, const std::vector<Input>& inputs,
           std::vector<Action>* taken) {
   std::erase_if(bindings, [&](const BoundInput& bound) {
     const bool elsewhere =
@@ -194,7 +194,7 @@ std::vector<Input> inputsOf(const Settings& settings, Action action, Device devi
 }
 
 void setInputs(Settings& settings, Action action, Device device, const std::vector<Input>& inputs) {
-  bind(settings.bindings, action, device, inputs, nullptr);
+  bindInputs(settings.bindings, action, device, inputs, nullptr);
 }
 
 Settings::Settings() : bindings(defaultBindings()) {
@@ -265,7 +265,7 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
         continue;
       }
       std::vector<Action> taken;
-      bind(settings.bindings, action, device, inputs, &taken);
+      bindInputs(settings.bindings, action, device, inputs, &taken);
       for (Action from : taken)
         platform::log("Settings: line %d binds to %s an input of %s, which loses it.", entry.line, actionName(action),
                       actionName(from));
