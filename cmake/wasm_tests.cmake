@@ -46,8 +46,9 @@ target_compile_definitions(tavrelle_wasm_tests PRIVATE TAVRELLE_TEST_DIR="${CMAK
 # missing files) stay with the native run. Screenshots are the desktop's (F12): they are written
 # on a thread of their own, and this build has no threads. Death checks are left out by
 # no_death_tests.h. The frame's draw fingerprints are those of the native build: its maths
-# library rounds the camera's sines in other last bits than this one's.
-set(WASM_TEST_FILTER "-EveryKindOfFile/BadDataTest.*:MissingFiles.*:Screenshot*:FrameDrawsTest.*")
+# library rounds the camera's sines in other last bits than this one's. The settings file is the
+# desktop's (and its cases run as another user, which needs fork).
+set(WASM_TEST_FILTER "-EveryKindOfFile/BadDataTest.*:MissingFiles.*:Screenshot*:FrameDrawsTest.*:PlayerSettingsFile.*")
 # Shards, so that ctest -j spreads the run over the cores like the native cases.
 set(WASM_TEST_SHARDS 4)
 math(EXPR last_shard "${WASM_TEST_SHARDS} - 1")

@@ -123,6 +123,7 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
     graphics_error_ends_the_game steady_frame_calls
     damaged_data_is_reported damaged_program_is_reported browser_lacks_what_the_game_needs
+    damaged_settings_are_kept_aside
 
     ten_seconds_clean
     canvas_takes_the_free_area resize_keeps_the_game phone_shows_the_whole_picture

@@ -38,6 +38,8 @@ xvfb_start "$OUT" || exit 1
 
 # Every program runs unpaced: no wait for the refresh, what a frame costs (README, "Measuring").
 export TAVRELLE_UNPACED=1
+# And with the default settings, whatever the player's own file says: a folder with none.
+export XDG_CONFIG_HOME=$OUT/config
 
 # run NAME PROGRAM FRAMES [CAMERA]: the program from the run folder until it has presented
 # FRAMES frames; leaves NAME.count (frames, seconds, start-up seconds) and NAME.times (ms).

@@ -17,6 +17,7 @@ class CleanStart : public testing::EmptyTestEventListener {
     platform::headless::resetRecording();
     platform::headless::clearInput();
     platform::headless::resetFullScreen();
+    platform::headless::resetSettingsStore();
     platform::showTouchStick({});
     platform::keepScreenOn(false);
     platform::setInputCallbacks({});

@@ -6,6 +6,7 @@
 #include "app/action_curves.h"
 #include "app/bindings.h"
 #include "app/overlays.h"
+#include "app/player_settings.h"
 #include "app/scent_view.h"
 #include "app/touch_gestures.h"
 #include "colony/colony.h"
@@ -75,6 +76,7 @@ struct Game {
   platform::Font* titleFont = nullptr;  // 34: the help's title
   Overlays overlays;
   ScentView scentView;  // F2
+  PlayerSettings settings;  // the defaults unless the start read the player's
 };
 
 // Start-up and frame

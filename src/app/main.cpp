@@ -28,6 +28,7 @@ std::optional<StartCamera> benchCamera() {
 
 int main() {  // the command line is ignored
   StartOptions options;
+  options.playerSettings = true;
   options.measuring = frameMeasuringFromEnvironment();
   options.camera = benchCamera();
   // TAVRELLE_BENCH_STATISTICS=1: the statistics panel (F3) from the first frame.

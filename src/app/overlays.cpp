@@ -8,19 +8,17 @@
 #include "app/bindings.h"
 #include "app/game.h"
 #include "app/overlay_layout.h"
+#include "app/overlay_style.h"
 #include "platform/font.h"
 #include "platform/frame_stats.h"
 #include "platform/painter.h"
 
 namespace {
 
-// Colours, 0xAARRGGBB.
-constexpr uint32_t kPanel = 0xD0141A22;
-constexpr uint32_t kPanelEdge = 0xFF3E4C5E;
+using overlay::kLabel, overlay::kPanel, overlay::kTitle, overlay::kValue, overlay::panel;
+
+// Colours, 0xAARRGGBB, beside the panels' own.
 constexpr uint32_t kGraphBack = 0x60000000;
-constexpr uint32_t kTitle = 0xFFFFD27A;
-constexpr uint32_t kLabel = 0xFFA9B4C2;
-constexpr uint32_t kValue = 0xFFF2F5F8;
 constexpr uint32_t kFast = 0xFF58C46A;   // a frame within one refresh
 constexpr uint32_t kSlow = 0xFFE8A838;   // within two
 constexpr uint32_t kLate = 0xFFE0504A;   // beyond
@@ -60,13 +58,6 @@ int helpX(const Overlays& o, bool mapShown) {
 
 // ---- Hint: its panel reaches this far around the text ----
 constexpr int kHintPadX = 6, kHintPadY = 2, kHintHeight = 28;
-
-void panel(platform::Painter& painter, float x, float y, float width, float height) {
-  painter.setColor(kPanel);
-  painter.fillRect(x, y, width, height);
-  painter.setColor(kPanelEdge);
-  painter.drawRect(x, y, width, height, 1.0f);
-}
 
 void drawGraph(platform::Painter& painter, float x, float y) {
   const platform::FrameStatistics& frames = platform::frameStatistics();

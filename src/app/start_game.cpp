@@ -15,6 +15,7 @@ std::unique_ptr<Game> startGame(const StartOptions& options) {
   }
 
   auto game = std::make_unique<Game>();
+  if (options.playerSettings) loadPlayerSettings(game->settings);
   initGame(*game);
   if (options.camera) {
     game->cameraPos = options.camera->position;

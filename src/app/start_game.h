@@ -20,9 +20,12 @@ struct StartOptions {
   platform::FrameMeasuring measuring;  // pacing and frame counting of whole-program runs
   std::optional<StartCamera> camera;   // a benchmark's camera instead of the start camera
   bool statistics = false;             // the statistics panel (F3) from the first frame
+  // The player's settings from the platform's store. Off for the replays, the tests and the
+  // benchmarks: they play with the defaults, whatever the player chose.
+  bool playerSettings = false;
 };
 
 // In this order: the application name; the displays, the window and the audio output; the
-// game and initGame; the options' camera and panel; the clock; the input callbacks; the mouse
+// game, the player's settings and initGame; the options' camera and panel; the clock; the input callbacks; the mouse
 // lock; `running`. The loop is the caller's (runMainLoop, or frames of its own).
 std::unique_ptr<Game> startGame(const StartOptions& options);

@@ -5,6 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 E2E_TMP=$(mktemp -d /tmp/tavrelle-e2e.XXXXXX)
+# The game's settings live in the case's own folder: none at first, whatever the machine's user chose.
+export XDG_CONFIG_HOME=$E2E_TMP/config
 E2E_DEADLINE=${E2E_DEADLINE:-75}  # seconds; below the test's own timeout, so cleanup still runs
 GAME_PID=""
 WM_PID=""

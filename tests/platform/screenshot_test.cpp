@@ -17,6 +17,7 @@
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
 #include "support/send_input.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 namespace shots = platform::screenshots;
@@ -29,20 +30,6 @@ std::tm when(int year, int month, int day, int hour, int minute, int second) {
   t.tm_hour = hour, t.tm_min = minute, t.tm_sec = second;
   return t;
 }
-
-// A folder of the test's own, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/tavrelle-shots.XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 platform::Image picture(int width, int height) {
   platform::Image image;

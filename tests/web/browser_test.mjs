@@ -104,6 +104,22 @@ const cases = {
     check(!rows.some((row) => row.startsWith('F12')), 'the page lists F12');
   },
 
+  // Settings the game cannot read in the browser's storage: it plays, says so once, and keeps
+  // them aside before anything replaces them.
+  async damaged_settings_are_kept_aside({ page, url, lines }) {
+    const damaged = 'mouse_sensitivity = fast\nfield_of_view = 70\n';
+    await page.evaluateOnNewDocument((text) => localStorage.setItem('tavrelle.settings', text), damaged);
+    await openGame(page, url);
+    const said = () => gameLines(lines).filter((l) => l.startsWith('Settings: '));
+    await waitFor(() => said().length > 0, 'the settings line');
+    check(said().length === 1, `settings lines: ${JSON.stringify(said())}`);
+    const want = "Settings: the browser's storage could not all be read: line 1 (mouse_sensitivity) is not a number";
+    check(said()[0].startsWith(want), `the settings line: ${said()[0]}`);
+    const copy = await page.evaluate(() => localStorage.getItem('tavrelle.settings.bad'));
+    check(copy === damaged, `the copy kept aside: ${JSON.stringify(copy)}`);
+    await framesGoOn(page, 'after the damaged settings');
+  },
+
   // L logs the start camera exactly.
   async l_logs_start_camera({ page, url, lines }) {
     await openGame(page, url);

@@ -3,6 +3,8 @@
 // the graphics calls recorded instead of drawn. Only tests, benchmarks and tools include this.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -41,6 +43,15 @@ bool fullScreen();  // toggled by platform::toggleFullScreen
 void resetFullScreen();
 const TouchStick& touchStick();  // as the game last asked it shown
 bool screenKeptOn();             // as the game last asked (platform/screen.h)
+
+// ---- The player's settings, kept in memory (platform/settings_store.h) --------------------
+void setStoredSettings(std::optional<std::string> text);  // nullopt: none stored
+const std::optional<std::string>& storedSettings();      // as last saved
+const std::optional<std::string>& damagedSettingsCopy();  // as last kept by keepDamagedSettings
+void setSettingsUnreadable(bool unreadable);  // loading finds settings it cannot read
+void setSettingsSaving(bool works);           // false: every save fails
+void useSettingsFile(std::string path);       // the desktop's file store on that file instead
+void resetSettingsStore();                    // nothing stored, readable, saving works
 
 // ---- Graphics recording --------------------------------------------------------------------
 constexpr int kMaxUnits = 16;
