@@ -64,12 +64,17 @@ async function reload(page) {
   await waitFor(async () => (await pageState(page)).frames > 0, 'the first frame', 30000);
 }
 
-// While `on`, the server answers the pack changed in one byte and the wasm a kilobyte short.
-const damaging = { on: false };
+// While `on`, the server answers the pack changed in one byte and the wasm a kilobyte short, from
+// the second request of each on: the page's own download is whole, the worker's copy is not
+// (whenever the page asks for the worker, which it does from its first frames).
+const damaging = { on: false, served: new Map() };
 const damagedOnItsWay = (cut) => (request, response, body) => {
+  const served = (damaging.served.get(request.url) || 0) + 1;
+  damaging.served.set(request.url, served);
+  const damaged = damaging.on && served > 1;
   let bytes = body;
-  if (damaging.on && cut) bytes = body.subarray(0, body.length - 1000);
-  else if (damaging.on) (bytes = Buffer.from(body))[body.length >> 1] ^= 1;
+  if (damaged && cut) bytes = body.subarray(0, body.length - 1000);
+  else if (damaged) (bytes = Buffer.from(body))[body.length >> 1] ^= 1;
   response.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': bytes.length,
     'Cache-Control': 'no-store' });
   response.end(bytes);
@@ -136,8 +141,9 @@ export const cases = {
   // short on their way to the worker fail its install and are not kept (the page plays from the
   // network meanwhile); the next visit's worker downloads them again and keeps the good copies.
   async damaged_download_is_not_kept({ page, url, requests, root }) {
+    damaging.on = true;
+    damaging.served.clear();
     await openGame(page, url);
-    damaging.on = true;  // from here on: the page asks the worker to keep its files only now
     const asked = (name) => requests.filter((r) => r === name).length;
     await waitFor(() => asked('tavrelle.data') === 2 && asked('tavrelle.wasm') === 2, 'the worker\'s downloads', 60000);
     let workers = null;
