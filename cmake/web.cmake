@@ -132,6 +132,7 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     rebuilt_page_replaces_the_cache first_visit_offline_says_so
     page_keeps_the_keys_the_game_leaves
     gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
+    pad_present_before_the_game_starts slow_frame_keeps_a_60_ms_tap
     desktop_shows_no_touch_controls
     axe_finds_nothing_on_desktop_or_phone screen_stays_on_while_played full_screen_holds_landscape
     phone_keeps_clear_of_the_notch)
@@ -142,6 +143,8 @@ endforeach()
 # Each case has a browser, a server and a profile of its own, so `ctest -j2` runs them two at a
 # time, but for those that hold the game to real time: W held a second against the distance
 # walked, the second T within the 3 s cool-down, a pad's stick and the page's Move up against
-# the keys' speed, a finger held half a second for the door. Those run alone.
+# the keys' speed, a finger held half a second for the door, a tap inside one slow frame. Those
+# run alone.
 set_tests_properties(web_w_and_wheel_move web_t_then_t_cools_down web_gamepad_moves_turns_and_places
-  web_phone_touch_plays web_phone_buttons_press_and_release PROPERTIES RUN_SERIAL ON)
+  web_phone_touch_plays web_phone_buttons_press_and_release web_slow_frame_keeps_a_60_ms_tap
+  PROPERTIES RUN_SERIAL ON)

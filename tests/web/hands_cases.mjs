@@ -346,6 +346,72 @@ export const cases = {
     await waitFor(async () => changedShare(shown, await picture()) < 0.03, 'the help panel to close', 10000);
   },
 
+  // A pad the page already had when the game started (plugged in, or a button pressed while the
+  // page loaded): the browser told of it before the game listened, so no event ever reaches the
+  // game. Its trigger and stick still act.
+  async pad_present_before_the_game_starts({ page, url, lines }) {
+    await page.evaluateOnNewDocument(installPads);
+    await page.evaluateOnNewDocument(() => { window.pads[0] = makePad(0, 'standard'); });
+    await openGame(page, url);
+    const start = await logCamera(page, lines);
+    await page.evaluate(() => pressPad(pads[0], 7, 1));
+    await waitFor(() => pizzaPlaced(lines), 'the pizza of the right trigger', 10000);
+    await page.evaluate(() => pressPad(pads[0], 7, 0));
+    await tilt(page, 0, 2, 1);
+    await framesPass(page, 5, 'with the right stick tilted');
+    await tilt(page, 0, 2, 0);
+    const turned = await cameraRests(page, lines, 'after the right stick');
+    check(turned.horizontal - start.horizontal > 0.01, `the right stick turned ${turned.horizontal - start.horizontal}`);
+  },
+
+  // A frame of 250 ms, as software WebGL on a phone may take, reads a finger's down, and the
+  // finger lifts 60 ms later while that frame runs: the page gets the up only after the frame, and
+  // the game reads it a frame after the down, more than a tap's quarter second later. The events'
+  // own times say tap: it places a pizza. The finger is the page's own pointer events (a browser
+  // driven from outside hands the page its events too late to pin the lift inside one frame); an
+  // event's time is when it was made.
+  async slow_frame_keeps_a_60_ms_tap({ page, url, lines }) {
+    await page.setViewport({ ...kPhone, deviceScaleFactor: 1 });  // frames that come sooner than a long press
+    await page.evaluateOnNewDocument(() => {
+      window.fingerTimes = [];  // the event's own time, when the page handled it, the frames shown by then
+      for (const type of ['pointerdown', 'pointerup'])
+        addEventListener(type, (e) => fingerTimes.push([e.timeStamp, performance.now(), tavrelle.frames]), true);
+      // tapInSlowFrame(x, y): the finger down now, and up 60 ms later; the game's next frame (the
+      // one that reads the down) runs 250 ms more after the game's work, and the page is handed
+      // the up once that frame is over.
+      const request = window.requestAnimationFrame.bind(window);
+      const make = (type, at) => new PointerEvent(type, { pointerId: 7, pointerType: 'touch', isPrimary: true, bubbles: true, ...at });
+      let finger = null;
+      window.requestAnimationFrame = (callback) => request((time) => {
+        const started = performance.now(), frames = tavrelle.frames;
+        callback(time);
+        if (!finger || tavrelle.frames === frames) return;  // no finger, or no frame of the game
+        window.downToFrame = started - finger.landed;
+        while (performance.now() < finger.landed + 60);
+        const up = finger.up || make('pointerup', finger.at);
+        finger = null;
+        while (performance.now() < started + 250);
+        setTimeout(() => document.getElementById('canvas').dispatchEvent(up));
+      });
+      window.tapInSlowFrame = (clientX, clientY) => {
+        const at = { clientX, clientY }, down = make('pointerdown', at);
+        finger = { at, landed: down.timeStamp, up: null };
+        setTimeout(() => { if (finger) finger.up = make('pointerup', at); }, 60);
+        document.getElementById('canvas').dispatchEvent(down);
+      };
+    });
+    await openGame(page, url);
+    await page.evaluate((x, y) => tapInSlowFrame(x, y), kPicture.left + kPicture.width * 0.6, kPicture.height / 2);
+    await waitFor(() => page.evaluate(() => fingerTimes.length === 2), 'the finger down and up', 10000);
+    const [[downAt, downRead, downFrames], [upAt, upRead, upFrames]] = await page.evaluate(() => fingerTimes);
+    console.log(`the up ${(upAt - downAt).toFixed(0)} ms after the down, read ${(upRead - downRead).toFixed(0)} ms ` +
+      `and ${upFrames - downFrames} frames after it; the frame that read the down began ` +
+      `${(await page.evaluate(() => downToFrame)).toFixed(0)} ms after it`);
+    check(upFrames > downFrames && upRead - downRead > 250, 'the down and the up were read by one frame');
+    await waitFor(() => pizzaPlaced(lines), 'the pizza of the tap', 10000);
+    await waitFor(async () => (await crosshairNow(page)) === 'red', 'the pizza under the crosshair', 10000);
+  },
+
   // A desktop window shows no touch controls and no stick, before and after mouse clicks.
   async desktop_shows_no_touch_controls({ page, url }) {
     await openGame(page, url);
