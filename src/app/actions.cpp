@@ -40,6 +40,7 @@ void act(Game& game, Action action) {
     case Action::SaveScreenshot:
       if (!platform::requestScreenshot()) platform::log("Screenshots cannot be saved here.");
       break;
+    case Action::ToggleOptions: toggleOptions(game); break;
     case Action::PlaceOrTakePizza:
       clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
                  game.render.meshVertexStructure);
@@ -60,24 +61,26 @@ void act(Game& game, Action action) {
 }
 
 void pressRow(Game& game, int row, uint64_t& held) {
-  const Action action = bindingTable()[row].action;
+  const Action action = game.bindings.rows[row].action;
   if (isHeld(action)) held |= bit(row);
   else act(game, action);
 }
 
 void releaseRow(int row, uint64_t& held) { held &= ~bit(row); }
 
-bool HeldKeys::holds(Action action) const {
+bool HeldKeys::holds(Action action, const BindingsInForce& bindings) const {
   uint64_t all = rows;
   for (uint64_t pad : padRows) all |= pad;
-  return (all & bindingRowsOf(action)) != 0;
+  return (all & bindings.rowsOf[static_cast<int>(action)]) != 0;
 }
 
 void turnCamera(Game& game, double dt) {
+  const Settings& settings = game.settings.values;
   const LookRates rates = lookAction(game.analog);
+  const double padPitch = settings.invertPad ? -rates.pitch : rates.pitch;
   LookRates& drag = game.analog.touchTurn;
-  const float yaw = static_cast<float>(rates.yaw * dt) + drag.yaw;
-  const float pitch = static_cast<float>(rates.pitch * dt) + drag.pitch;
+  const float yaw = static_cast<float>(rates.yaw * dt * settings.padSensitivity) + drag.yaw;
+  const float pitch = static_cast<float>(padPitch * dt * settings.padSensitivity) + drag.pitch;
   drag = {};
   if (yaw == 0 && pitch == 0) return;
   game.horizontalAngle += yaw;

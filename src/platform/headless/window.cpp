@@ -19,6 +19,7 @@ long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that
 bool gFullScreen = false;
 TouchStick gTouchStick;
 bool gScreenKeptOn = false;
+bool gMouseLocked = false;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -33,7 +34,8 @@ void createWindow(const WindowSettings&) {
 }
 
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
-void lockMouse() {}
+void lockMouse() { gMouseLocked = true; }
+void unlockMouse() { gMouseLocked = false; }
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
 
 void keepScreenOn(bool on) { gScreenKeptOn = on; }
@@ -82,6 +84,7 @@ bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }
 const TouchStick& touchStick() { return gTouchStick; }
 bool screenKeptOn() { return gScreenKeptOn; }
+bool mouseLocked() { return gMouseLocked; }
 }  // namespace headless
 
 }  // namespace platform

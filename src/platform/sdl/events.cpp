@@ -76,6 +76,11 @@ void lockMouse() {
   captureMouse();
 }
 
+void unlockMouse() {
+  gMouseLocked = false;
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+}
+
 void processMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) dispatch(event);

@@ -190,6 +190,11 @@ void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks
 // The lock itself comes with the next click or key press: browsers refuse it at other times.
 void lockMouse() { gWantLock = true; }
 
+void unlockMouse() {
+  gWantLock = false;
+  if (gLocked) emscripten_exit_pointerlock();
+}
+
 // The browser delivers the events between animation frames, each through its callback.
 void processMessages() {}
 

@@ -1,0 +1,26 @@
+#pragma once
+// The devices on the options screen: while it is open, their presses become the screen's
+// commands (or the new input it awaits), the camera stands still and the pointer is free; what
+// changed is applied to the game at once and kept.
+#include "app/bindings.h"
+
+struct Game;
+
+// A pad's stick held over the screen: one step, then a step every kRepeatSeconds after
+// kFirstRepeatSeconds, as a key's auto-repeat.
+struct OptionsStickRepeat {
+  static constexpr float kTilt = 0.5f;
+  static constexpr double kFirstRepeatSeconds = 0.4, kRepeatSeconds = 0.12;
+  int command = -1;  // the OptionsCommand held, -1 for none
+  double next = 0;   // game time of the next step
+};
+
+// The settings in force on the game: its bindings, the sticks' dead zones, its projection.
+void applySettings(Game& game);
+// Opens the options screen, or closes it: what was held is let go, the pointer shown, then
+// locked again.
+void toggleOptions(Game& game);
+// A press (a key, a mouse button, a pad's button or trigger, a page button) while it is open.
+void optionsPress(Game& game, Input input);
+// Once a frame while it is open: the pads' left sticks step through it.
+void optionsSticks(Game& game);
