@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "app/pizzas.h"
+#include "platform/gamepad.h"
 #include "platform/log.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
@@ -24,9 +25,28 @@ void toggleEveryObject(Game& game) {
 
 constexpr uint64_t bit(int row) { return uint64_t{1} << row; }
 
+// A short rumble when the hands did something (a pizza placed or taken, a door that moves), for
+// a player on a pad who wants it.
+constexpr float kRumbleStrength = 0.5f;
+constexpr int kRumbleMilliseconds = 150;
+void feel(const Game& game) {
+  if (game.settings.values.haptics && game.lastDevice == Device::Gamepad)
+    platform::gamepad::rumble(kRumbleStrength, kRumbleMilliseconds);
+}
+
+// Whether a door of the kitchen is closed, one bit an object: a toggle that moves one changes it.
+uint64_t closedDoors(const Game& game) {
+  uint64_t closed = 0;
+  int i = 0;
+  for (WorldObject* const* slot = game.scene.worldObjects; *slot && i < 64; ++slot, ++i)
+    if ((*slot)->closed) closed |= uint64_t{1} << i;
+  return closed;
+}
+
 }  // namespace
 
-void act(Game& game, Action action) {
+namespace {
+void actOnce(Game& game, Action action) {
   switch (action) {
     case Action::Quit: game.running = false; break;
     case Action::LogCamera: logCamera(game); break;
@@ -58,6 +78,15 @@ void act(Game& game, Action action) {
     case Action::Look:
     case Action::MoveAlongView: break;  // held, analog or pointer actions: see their own inputs
   }
+}
+
+}  // namespace
+
+void act(Game& game, Action action) {
+  const int pizzas = game.scene.pizzaCount;
+  const uint64_t doors = closedDoors(game);
+  actOnce(game, action);
+  if (game.scene.pizzaCount != pizzas || closedDoors(game) != doors) feel(game);
 }
 
 void pressRow(Game& game, int row, uint64_t& held) {

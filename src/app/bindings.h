@@ -136,6 +136,14 @@ void forEachHelpLine(Device device, PlatformOffers offers, Line line) {
     if (binding.helpInputs && deviceOf(binding.input.kind) == device && exists(binding, offers))
       line(binding.helpInputs, binding.helpText);
 }
+// The same with the row that starts each line: `line(row, binding)`.
+template <class Line>
+void forEachHelpRow(Device device, PlatformOffers offers, Line line) {
+  const std::span<const Binding> table = bindingTable();
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].helpInputs && deviceOf(table[row].input.kind) == device && exists(table[row], offers))
+      line(row, table[row]);
+}
 // The keyboard's and the mouse's.
 template <class Line>
 void forEachHelpLine(PlatformOffers offers, Line line) {

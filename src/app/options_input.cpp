@@ -85,6 +85,7 @@ void applySettings(Game& game) {
   bindingsInForce(settings, game.bindings);
   game.analog.zones = {settings.padMoveDeadZone, settings.padLookDeadZone};
   game.cameraProjection = buildCameraProjection(projectionAngle(settings.fieldOfView));
+  nameControls(game);
 }
 
 void toggleOptions(Game& game) {

@@ -20,6 +20,7 @@ bool gFullScreen = false;
 TouchStick gTouchStick;
 bool gScreenKeptOn = false;
 bool gMouseLocked = false;
+int gRumbles = 0;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -37,6 +38,7 @@ void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks
 void lockMouse() { gMouseLocked = true; }
 void unlockMouse() { gMouseLocked = false; }
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
+void gamepad::rumble(float, int) { ++gRumbles; }
 
 void keepScreenOn(bool on) { gScreenKeptOn = on; }
 
@@ -85,6 +87,8 @@ void resetFullScreen() { gFullScreen = false; }
 const TouchStick& touchStick() { return gTouchStick; }
 bool screenKeptOn() { return gScreenKeptOn; }
 bool mouseLocked() { return gMouseLocked; }
+int rumbles() { return gRumbles; }
+void resetRumbles() { gRumbles = 0; }
 }  // namespace headless
 
 }  // namespace platform
