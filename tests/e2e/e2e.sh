@@ -238,6 +238,43 @@ case_keys_move_camera() {
   quit_with_escape
 }
 
+# The options opened with O, the forward key rebound to I with the keyboard (Tab to the keys'
+# page, Enter on its first row, "Move forward", then I), the options closed and the game quit;
+# started again with the same settings folder, I moves the camera forward and W no longer does.
+case_options_rebind_a_key_kept_after_a_restart() {
+  start
+  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
+  xdotool key o Tab Tab Tab Return i
+  for _ in $(seq 100); do
+    grep -qx 'keys.move_forward = I, Up' "$settings" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -qx 'keys.move_forward = I, Up' "$settings" 2>/dev/null ||
+    fail "the settings file never bound I to moving forward: $(cat "$settings" 2>&1)"
+  xdotool key Escape  # closes the options
+  quit_with_escape
+
+  start_game
+  wait_window
+  local look before
+  look=$(directions "$START_H" "$START_V" | head -n 1)
+  log_camera
+  before=$(logged_camera_pos)
+  xdotool keydown i
+  sleep 0.3
+  xdotool keyup i
+  log_camera
+  move_check "$before" "$(logged_camera_pos)" "$look" 1 ||
+    fail "key I moved the camera from ($before) to ($(logged_camera_pos)), not forward"
+  before=$(logged_camera_pos)
+  xdotool keydown w
+  sleep 0.3
+  xdotool keyup w
+  log_camera
+  [ "$(logged_camera_pos)" = "$before" ] || fail "key W still moved the camera, from ($before) to ($(logged_camera_pos))"
+  quit_with_escape
+}
+
 case_mouse_and_wheel() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
   start
