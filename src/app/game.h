@@ -82,7 +82,7 @@ struct Game {
   ScentView scentView;  // F2
   PlayerSettings settings;  // the defaults unless the start read the player's
   OptionsScreen options;
-  OptionsStickRepeat optionsStick;  // a pad's stick stepping through the options
+  OptionsDevices optionsDevices;  // a pad's stick and a finger on the options
 };
 
 // Start-up and frame

@@ -22,7 +22,12 @@ void press(Game& game, const InputEvent& e) {
   game.lastDevice = deviceOf(inputKindOf(e.source));
   Input input;
   if (!inputOf(e.source, e.code, input)) return;
-  if (game.options.open) return optionsPress(game, input);
+  if (game.options.open) {
+    // The free pointer's left click is on the screen where it points, unless it is the input
+    // the screen awaits.
+    if (input == Input{InputKind::MouseButton, 0} && !game.options.waitingForInput) return optionsPoint(game, e.dx, e.dy);
+    return optionsPress(game, input);
+  }
   const int row = rowOf(game.bindings, input);
   if (row >= 0) pressRow(game, row, heldRows(game, e));
 }
@@ -82,6 +87,7 @@ void focusLost(Game& game) {
 
 void touch(Game& game, const InputEvent& e) {
   if (e.touch.phase == platform::TouchPhase::Down) game.lastDevice = Device::Touch;
+  if (game.options.open) return optionsTouch(game, e.touch);
   game.touches.onTouch(e.touch, e.time - game.startTime);
 }
 

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "app/options_overlay.h"
 #include "app/settings.h"
 #include "platform/gamepad.h"
 #include "platform/keys.h"
+#include "platform/touch.h"
 #include "platform/window.h"
 
 namespace {
@@ -59,7 +61,7 @@ bool commandOf(Input input, OptionsCommand& command) {
 void letGoOfEverything(Game& game) {
   game.keys = HeldKeys{};
   game.touches.cancelAll();
-  game.optionsStick = {};
+  game.optionsDevices = {};
 }
 
 // A change is in force at once, and kept where the game keeps the player's settings.
@@ -117,7 +119,7 @@ void optionsPress(Game& game, Input input) {
 }
 
 void optionsSticks(Game& game) {
-  OptionsStickRepeat& repeat = game.optionsStick;
+  OptionsStickRepeat& repeat = game.optionsDevices.stick;
   int held = -1;
   for (const PadAxes& state : game.analog.pads) {
     const float x = state.axes[pad::LeftX], y = state.axes[pad::LeftY];
@@ -135,4 +137,54 @@ void optionsSticks(Game& game) {
     repeat.next += OptionsStickRepeat::kRepeatSeconds;
   }
   if (held >= 0) command(game, static_cast<OptionsCommand>(held));
+}
+
+void optionsPoint(Game& game, float x, float y) {
+  OptionsScreen& screen = game.options;
+  if (screen.waitingForInput) return;  // the focus stays on the action that waits
+  const OptionsSpot spot = optionsSpotAt(*game.smallFont, screen, x, y);
+  if (spot.kind == OptionsSpot::Kind::Page) {
+    while (static_cast<int>(screen.page) != spot.index && screen.open) command(game, NextPage);
+    return;
+  }
+  if (spot.kind != OptionsSpot::Kind::Row) return;
+  OptionsRow rows[OptionsScreen::kMaxRows];
+  optionsRows(screen.page, rows);
+  screen.focus = spot.index;
+  const OptionsRow& row = rows[spot.index];
+  if (!(row.kind == OptionsRowKind::Setting && row.setting->number)) command(game, Accept);
+  else if (spot.side != 0) command(game, spot.side < 0 ? Left : Right);
+}
+
+void optionsTouch(Game& game, const platform::Touch& touch) {
+  OptionsFinger& finger = game.optionsDevices.finger;
+  using platform::TouchPhase;
+  if (touch.phase == TouchPhase::Down) {
+    if (finger.id >= 0) return;  // one finger at a time
+    const OptionsSpot spot = optionsSpotAt(*game.smallFont, game.options, touch.x, touch.y);
+    OptionsRow rows[OptionsScreen::kMaxRows];
+    optionsRows(game.options.page, rows);
+    const bool number = spot.kind == OptionsSpot::Kind::Row && rows[spot.index].kind == OptionsRowKind::Setting &&
+                        rows[spot.index].setting->number;
+    finger = {.id = touch.id, .x = touch.x, .y = touch.y, .steppedX = touch.x, .onNumber = number};
+    if (number && !game.options.waitingForInput) game.options.focus = spot.index;
+    return;
+  }
+  if (touch.id != finger.id) return;
+  switch (touch.phase) {
+    case TouchPhase::Move:
+      finger.dragged |= std::hypot(touch.x - finger.x, touch.y - finger.y) >= OptionsFinger::kStill;
+      if (!finger.dragged || !finger.onNumber) return;
+      for (; touch.x - finger.steppedX >= OptionsFinger::kDragStep; finger.steppedX += OptionsFinger::kDragStep)
+        command(game, Right);
+      for (; finger.steppedX - touch.x >= OptionsFinger::kDragStep; finger.steppedX -= OptionsFinger::kDragStep)
+        command(game, Left);
+      return;
+    case TouchPhase::Up:
+      finger.id = -1;
+      if (!finger.dragged) optionsPoint(game, touch.x, touch.y);
+      return;
+    case TouchPhase::Cancel: finger.id = -1; return;
+    case TouchPhase::Down: return;
+  }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/options_input.h"
+#include "app/options_overlay.h"
 #include "platform/gamepad.h"
 #include "platform/keys.h"
 #include "platform/touch.h"
@@ -348,4 +349,71 @@ TEST_F(OptionsPlayTest, AChangeIsSavedOnlyWhereTheGameKeepsTheSettings) {
   DrawCapture capture;
   frame();
   EXPECT_NE(textsDrawnWith(capture, *game->hudFont).find("Jpause the ants"), std::string::npos);
+}
+
+// The free pointer and a finger on the screen as drawn: a click or a tap on a switch's row turns
+// it, on the right or left half of a number's value steps it up or down, on a page's tab turns
+// to that page; a finger dragged across a number's row steps it once every drag step.
+TEST_F(OptionsPlayTest, APointerAndAFingerWorkTheRowsWhereTheyAreDrawn) {
+  using Kind = OptionsSpot::Kind;
+  // The middle of the first point of a row (or tab) of the screen as it is drawn, and the
+  // points of a row's label and of its value's halves.
+  const auto find = [&](Kind kind, int index, int side) {
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; x += 4) {
+        const OptionsSpot spot = optionsSpotAt(*game->smallFont, game->options, x, y);
+        if (spot.kind == kind && spot.index == index && spot.side == side) return std::pair(x + 2.0f, y + 6.0f);
+      }
+    ADD_FAILURE() << "no spot " << static_cast<int>(kind) << " " << index << " " << side;
+    return std::pair(0.0f, 0.0f);
+  };
+  const auto click = [&](std::pair<float, float> at) {
+    platform::InputEvent e = platform::pressOf(platform::Source::MouseButton, 0, 0);
+    e.dx = static_cast<int>(at.first), e.dy = static_cast<int>(at.second);
+    headless::push(e);
+    actNow(*game);
+  };
+  const auto finger = [&](TouchPhase phase, std::pair<float, float> at, float dx = 0) {
+    headless::pushTouch({.phase = phase, .id = 7, .x = at.first + dx, .y = at.second, .pixelsPerUnit = 1});
+    actNow(*game);
+  };
+  const auto tap = [&](std::pair<float, float> at) {
+    finger(TouchPhase::Down, at);
+    finger(TouchPhase::Up, at);
+  };
+  const auto drag = [&](std::pair<float, float> at) {
+    finger(TouchPhase::Down, at);
+    for (int step = 1; step <= 4; ++step) finger(TouchPhase::Move, at, 18.0f * step);
+    finger(TouchPhase::Up, at, 72);
+  };
+  const Settings defaults;
+  const struct {
+    const char* name;
+    std::function<void(std::pair<float, float>)> input;
+    Kind kind;
+    int index, side;  // on the Look page: row 0 the mouse's sensitivity, row 1 its inversion
+    float mouseSensitivity;
+    bool invertMouse;
+    SettingsPage page;
+  } cases[] = {
+      {"click on a switch", click, Kind::Row, 1, 0, 1, true, SettingsPage::Look},
+      {"tap on a switch's value", tap, Kind::Row, 1, 1, 1, true, SettingsPage::Look},
+      {"click on a number's right half", click, Kind::Row, 0, 1, 1.1f, false, SettingsPage::Look},
+      {"tap on a number's left half", tap, Kind::Row, 0, -1, 0.9f, false, SettingsPage::Look},
+      {"tap on a number's label", tap, Kind::Row, 0, 0, 1, false, SettingsPage::Look},
+      {"drag across a number", drag, Kind::Row, 0, -1, 1.3f, false, SettingsPage::Look},
+      {"click on a tab", click, Kind::Page, static_cast<int>(SettingsPage::Keys), 0, 1, false, SettingsPage::Keys},
+      {"tap on a tab", tap, Kind::Page, static_cast<int>(SettingsPage::Pads), 0, 1, false, SettingsPage::Pads},
+  };
+  for (const auto& c : cases) {
+    useSettings(defaults);
+    openOn(SettingsPage::Look);
+    c.input(find(c.kind, c.index, c.side));
+    EXPECT_NEAR(game->settings.values.mouseSensitivity, c.mouseSensitivity, 1e-5f) << c.name;
+    EXPECT_EQ(game->settings.values.invertMouse, c.invertMouse) << c.name;
+    EXPECT_EQ(game->options.page, c.page) << c.name;
+    if (c.kind == Kind::Row) EXPECT_EQ(game->options.focus, c.index) << c.name;
+    press(key::Escape);
+    ASSERT_FALSE(game->options.open) << c.name;
+  }
 }

@@ -80,7 +80,9 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
     return EM_TRUE;
   }
   InGame inGame;
-  report(gCallbacks, pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp)));
+  InputEvent press = pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp));
+  if (!gLocked) web::pointerOnCanvas(event->targetX, event->targetY, press.dx, press.dy);  // the free pointer's place
+  report(gCallbacks, press);
   return EM_TRUE;
 }
 
