@@ -445,6 +445,46 @@ case_device_draws_probe_picture() {
   quit_with_escape
 }
 
+
+# press_pad BUTTON: one press of a button of the virtual pad.
+press_pad() {
+  pad button "$1" 1
+  pad button "$1" 0
+}
+
+# The panel's left margin, beside its rows, and how much of it the panel darkens.
+OPTIONS_MARGIN="20 160 196 300"
+options_margin_dark() { count_pixels "$1" $OPTIONS_MARGIN 'r < 75 && g < 75 && b < 80'; }
+
+# The options screen played by a game controller of SDL's virtual making: its Guide button opens
+# it over the picture, the right shoulder turns to the page of the view, the d-pad's right
+# raises the field of view (saved at once), B closes it and the keys act again.
+case_options_by_a_virtual_pad() {
+  : >"$E2E_TMP/pad"
+  E2E_PROGRAM=$E2E_GAMEPAD_DRIVER start_and_wait_for_counter -- "$E2E_TMP/pad"
+  log_camera  # keys arrive: the window has the focus, without which SDL holds a pad's moves back
+  pad attach
+  grab "$E2E_TMP/closed.ppm"
+  [ "$(options_margin_dark "$E2E_TMP/closed.ppm")" -lt 1600 ] || fail "the picture is dark where the options will be"
+  press_pad guide
+  until_shot "$E2E_TMP/open.ppm" '[ "$(options_margin_dark "$1")" -ge 3000 ]' \
+    'the Guide button showed no options panel ($(options_margin_dark "$1") of 3200 pixels dark)'
+
+  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
+  press_pad rightshoulder
+  press_pad dpright
+  for _ in $(seq 100); do
+    grep -qx 'field_of_view = 59' "$settings" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -qx 'field_of_view = 59' "$settings" 2>/dev/null ||
+    fail "the d-pad on the view's page saved no field of view of 59: $(cat "$settings" 2>&1)"
+  press_pad b
+  log_camera  # L is the game's again
+  until_shot "$E2E_TMP/closed.ppm" '[ "$(options_margin_dark "$1")" -lt 1600 ]' 'B left the options panel shown'
+  quit_with_escape
+}
+
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
 pass "$1"
