@@ -238,19 +238,24 @@ case_keys_move_camera() {
   quit_with_escape
 }
 
+# wait_for_setting LINE: the game's settings file holds the line within 10 s (it is written
+# when a setting changes).
+wait_for_setting() {
+  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
+  for _ in $(seq 100); do
+    grep -qxF "$1" "$settings" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "the settings file never held '$1': $(cat "$settings" 2>&1)"
+}
+
 # The options opened with O, the forward key rebound to I with the keyboard (Tab to the keys'
 # page, Enter on its first row, "Move forward", then I), the options closed and the game quit;
 # started again with the same settings folder, I moves the camera forward and W no longer does.
 case_options_rebind_a_key_kept_after_a_restart() {
   start
-  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
   xdotool key o Tab Tab Tab Return i
-  for _ in $(seq 100); do
-    grep -qx 'keys.move_forward = I, Up' "$settings" 2>/dev/null && break
-    sleep 0.1
-  done
-  grep -qx 'keys.move_forward = I, Up' "$settings" 2>/dev/null ||
-    fail "the settings file never bound I to moving forward: $(cat "$settings" 2>&1)"
+  wait_for_setting 'keys.move_forward = I, Up'
   xdotool key Escape  # closes the options
   quit_with_escape
 
@@ -470,15 +475,9 @@ case_options_by_a_virtual_pad() {
   until_shot "$E2E_TMP/open.ppm" '[ "$(options_margin_dark "$1")" -ge 3000 ]' \
     'the Guide button showed no options panel ($(options_margin_dark "$1") of 3200 pixels dark)'
 
-  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
   press_pad rightshoulder
   press_pad dpright
-  for _ in $(seq 100); do
-    grep -qx 'field_of_view = 59' "$settings" 2>/dev/null && break
-    sleep 0.1
-  done
-  grep -qx 'field_of_view = 59' "$settings" 2>/dev/null ||
-    fail "the d-pad on the view's page saved no field of view of 59: $(cat "$settings" 2>&1)"
+  wait_for_setting 'field_of_view = 59'
   press_pad b
   log_camera  # L is the game's again
   until_shot "$E2E_TMP/closed.ppm" '[ "$(options_margin_dark "$1")" -lt 1600 ]' 'B left the options panel shown'
