@@ -108,7 +108,7 @@ void actOn(Game& game, const InputEvent& e) {
 }  // namespace
 
 bool handlesKey(const Game& game, int key) {
-  if (game.options.open) return true;  // the screen's own keys, and any key it may bind
+  if (game.options.open) return optionsHandlesKey(game, key);
   const int row = rowOf(game.bindings, {InputKind::Key, key});
   return row >= 0 && exists(needsOf(game.bindings.rows[row].action), platformOffers());
 }

@@ -118,6 +118,12 @@ void optionsPress(Game& game, Input input) {
   if (commandOf(input, what)) command(game, what);
 }
 
+bool optionsHandlesKey(const Game& game, int code) {
+  const Input input{InputKind::Key, code};
+  OptionsCommand what;
+  return game.options.waitingForInput || commandOf(input, what) || boundTo(game.bindings, input, Action::ToggleOptions);
+}
+
 void optionsSticks(Game& game) {
   OptionsStickRepeat& repeat = game.optionsDevices.stick;
   int held = -1;

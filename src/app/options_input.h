@@ -41,6 +41,9 @@ void applySettings(Game& game);
 void toggleOptions(Game& game);
 // A press (a key, a mouse button, a pad's button or trigger, a page button) while it is open.
 void optionsPress(Game& game, Input input);
+// Whether the open screen acts on a key: its own keys, the options' key, and any key while it
+// awaits a new input.
+bool optionsHandlesKey(const Game& game, int key);
 // Once a frame while it is open: the pads' left sticks step through it.
 void optionsSticks(Game& game);
 // A point on the logical frame the free pointer clicked or a finger tapped: a page's tab turns to

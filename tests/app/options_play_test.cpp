@@ -73,6 +73,7 @@ class OptionsPlayTest : public DevicePlayTest {
     }
     press(key::Enter);
     ASSERT_TRUE(game->options.waitingForInput);
+    EXPECT_TRUE(handlesKey(*game, newKey)) << "any key may be the new one";
     press(newKey);
   }
   int optionsRow() const { return bindingRow({InputKind::PageButton, 7}); }
@@ -212,13 +213,17 @@ TEST_F(OptionsPlayTest, AReboundActionWorksFromItsNewKeyOnlyAndASwapIsSaid) {
 }
 
 // While the options are open the camera stands still whatever is held, moved or tilted, the
-// pointer is free and Escape closes them without quitting; the options' key, the pad's Guide and
+// pointer is free, the screen's keys are the game's (not the page's), and Escape closes them
+// without quitting; the options' key, the pad's Guide and
 // B, and the page's Options button open and close them; the help names a rebound key.
 TEST_F(OptionsPlayTest, OpenOptionsHoldTheCameraAndEscapeClosesThemWithoutQuitting) {
+  EXPECT_FALSE(handlesKey(*game, key::Tab)) << "the page keeps Tab while no screen is open";
   keyDown(*game, key::W);
   press(key::O);
   ASSERT_TRUE(game->options.open);
   EXPECT_FALSE(headless::mouseLocked());
+  EXPECT_TRUE(handlesKey(*game, key::Tab));
+  EXPECT_FALSE(handlesKey(*game, 'Q'));
   const Vec3 position = game->cameraPos;
   const float yaw = game->horizontalAngle, pitch = game->verticalAngle;
   headless::pushGamepadAxis(0, pad::LeftY, -1);
