@@ -18,6 +18,7 @@ class CleanStart : public testing::EmptyTestEventListener {
     platform::headless::clearInput();
     platform::headless::resetFullScreen();
     platform::headless::resetSettingsStore();
+    platform::headless::resetRumbles();
     platform::showTouchStick({});
     platform::keepScreenOn(false);
     platform::setInputCallbacks({});

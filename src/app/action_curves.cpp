@@ -19,14 +19,14 @@ Tilt tiltBeyond(float deadZone, float x, float y) {
 
 }  // namespace
 
-MoveAmount moveTilt(MoveAmount tilt) {
-  const Tilt beyond = tiltBeyond(stick::kMoveDeadZone, tilt.x, tilt.z);
+MoveAmount moveTilt(MoveAmount tilt, float deadZone) {
+  const Tilt beyond = tiltBeyond(deadZone, tilt.x, tilt.z);
   if (beyond.amount == 0) return {};
   return {beyond.x * beyond.amount, beyond.y * beyond.amount};
 }
 
-LookRates stickLook(float x, float y) {
-  const Tilt tilt = tiltBeyond(stick::kLookDeadZone, x, y);
+LookRates stickLook(float x, float y, float deadZone) {
+  const Tilt tilt = tiltBeyond(deadZone, x, y);
   if (tilt.amount == 0) return {};
   const float response = tilt.amount * tilt.amount;
   return {tilt.x * response * look::kStickYaw, -tilt.y * response * look::kStickPitch};
@@ -35,7 +35,8 @@ LookRates stickLook(float x, float y) {
 MoveAmount moveAction(const AnalogInput& analog) {
   MoveAmount sum = analog.touchMove;
   for (const PadAxes& pad : analog.pads) {
-    const MoveAmount move = stickMove(pad.axes[platform::gamepad::LeftX], pad.axes[platform::gamepad::LeftY]);
+    const MoveAmount move =
+        stickMove(pad.axes[platform::gamepad::LeftX], pad.axes[platform::gamepad::LeftY], analog.zones.move);
     sum.x += move.x, sum.z += move.z;
   }
   return sum;
@@ -44,7 +45,8 @@ MoveAmount moveAction(const AnalogInput& analog) {
 LookRates lookAction(const AnalogInput& analog) {
   LookRates sum;
   for (const PadAxes& pad : analog.pads) {
-    const LookRates look = stickLook(pad.axes[platform::gamepad::RightX], pad.axes[platform::gamepad::RightY]);
+    const LookRates look =
+        stickLook(pad.axes[platform::gamepad::RightX], pad.axes[platform::gamepad::RightY], analog.zones.look);
     sum.yaw += look.yaw, sum.pitch += look.pitch;
   }
   return sum;

@@ -48,11 +48,13 @@ struct LookRates {
 // A tilt on the move's own axes into the move action. Within the dead zone nothing; beyond it the
 // tilt rescaled to run from 0 at its edge to 1 at full tilt, and no further past full tilt (the
 // corners of a square gate).
-MoveAmount moveTilt(MoveAmount tilt);
+MoveAmount moveTilt(MoveAmount tilt, float deadZone = stick::kMoveDeadZone);
 // One stick's axes as the platform reports them (y downwards) into the move action.
-inline MoveAmount stickMove(float x, float y) { return moveTilt({x, -y}); }
+inline MoveAmount stickMove(float x, float y, float deadZone = stick::kMoveDeadZone) {
+  return moveTilt({x, -y}, deadZone);
+}
 // The same with the look's dead zone, the rescaled tilt squared: fine aim near the centre.
-LookRates stickLook(float x, float y);
+LookRates stickLook(float x, float y, float deadZone = stick::kLookDeadZone);
 
 // A trigger with hysteresis: whether it is held now, given whether it was.
 constexpr bool triggerHeld(bool wasHeld, float value) {
@@ -65,9 +67,15 @@ struct PadAxes {
   bool triggerDown[platform::gamepad::kAxisCount] = {};  // the trigger axes' hysteresis
 };
 
+// The pads' dead zones, as the player's settings have them.
+struct StickZones {
+  float move = stick::kMoveDeadZone, look = stick::kLookDeadZone;
+};
+
 // What the devices other than the keyboard and the mouse hold for the frame.
 struct AnalogInput {
   PadAxes pads[platform::gamepad::kMaxPads];
+  StickZones zones;
   MoveAmount touchMove;  // the touch stick's, this frame
   LookRates touchTurn;   // radians (not rates) a drag turned since the last frame
 };

@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "app/pizzas.h"
+#include "platform/gamepad.h"
 #include "platform/log.h"
 #include "platform/screenshot.h"
 #include "platform/window.h"
@@ -24,9 +25,28 @@ void toggleEveryObject(Game& game) {
 
 constexpr uint64_t bit(int row) { return uint64_t{1} << row; }
 
+// A short rumble when the hands did something (a pizza placed or taken, a door that moves), for
+// a player on a pad who wants it.
+constexpr float kRumbleStrength = 0.5f;
+constexpr int kRumbleMilliseconds = 150;
+void feel(const Game& game) {
+  if (game.settings.values.haptics && game.lastDevice == Device::Gamepad)
+    platform::gamepad::rumble(kRumbleStrength, kRumbleMilliseconds);
+}
+
+// Whether a door of the kitchen is closed, one bit an object: a toggle that moves one changes it.
+uint64_t closedDoors(const Game& game) {
+  uint64_t closed = 0;
+  int i = 0;
+  for (WorldObject* const* slot = game.scene.worldObjects; *slot && i < 64; ++slot, ++i)
+    if ((*slot)->closed) closed |= uint64_t{1} << i;
+  return closed;
+}
+
 }  // namespace
 
-void act(Game& game, Action action) {
+namespace {
+void actOnce(Game& game, Action action) {
   switch (action) {
     case Action::Quit: game.running = false; break;
     case Action::LogCamera: logCamera(game); break;
@@ -40,6 +60,7 @@ void act(Game& game, Action action) {
     case Action::SaveScreenshot:
       if (!platform::requestScreenshot()) platform::log("Screenshots cannot be saved here.");
       break;
+    case Action::ToggleOptions: toggleOptions(game); break;
     case Action::PlaceOrTakePizza:
       clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
                  game.render.meshVertexStructure);
@@ -59,25 +80,36 @@ void act(Game& game, Action action) {
   }
 }
 
+}  // namespace
+
+void act(Game& game, Action action) {
+  const int pizzas = game.scene.pizzaCount;
+  const uint64_t doors = closedDoors(game);
+  actOnce(game, action);
+  if (game.scene.pizzaCount != pizzas || closedDoors(game) != doors) feel(game);
+}
+
 void pressRow(Game& game, int row, uint64_t& held) {
-  const Action action = bindingTable()[row].action;
+  const Action action = game.bindings.rows[row].action;
   if (isHeld(action)) held |= bit(row);
   else act(game, action);
 }
 
 void releaseRow(int row, uint64_t& held) { held &= ~bit(row); }
 
-bool HeldKeys::holds(Action action) const {
+bool HeldKeys::holds(Action action, const BindingsInForce& bindings) const {
   uint64_t all = rows;
   for (uint64_t pad : padRows) all |= pad;
-  return (all & bindingRowsOf(action)) != 0;
+  return (all & bindings.rowsOf[static_cast<int>(action)]) != 0;
 }
 
 void turnCamera(Game& game, double dt) {
+  const Settings& settings = game.settings.values;
   const LookRates rates = lookAction(game.analog);
+  const double padPitch = settings.invertPad ? -rates.pitch : rates.pitch;
   LookRates& drag = game.analog.touchTurn;
-  const float yaw = static_cast<float>(rates.yaw * dt) + drag.yaw;
-  const float pitch = static_cast<float>(rates.pitch * dt) + drag.pitch;
+  const float yaw = static_cast<float>(rates.yaw * dt * settings.padSensitivity) + drag.yaw;
+  const float pitch = static_cast<float>(padPitch * dt * settings.padSensitivity) + drag.pitch;
   drag = {};
   if (yaw == 0 && pitch == 0) return;
   game.horizontalAngle += yaw;

@@ -72,11 +72,15 @@ constexpr Binding kBindings[] = {
     pageButton(4, Action::PauseAnts, "Pause the ants", "Pause"),
     pageButton(5, Action::ToggleHelp, "Show the controls", "Controls"),  // not "Help": the page has its own Help link
     pageButton(6, Action::CycleScentView, "Scent view", "Scent"),
+    // The options, on every device: after the rows above, whose numbers the page's buttons and
+    // the saved replays carry.
+    {pressing(key::O), Action::ToggleOptions, "O", "options"},
+    {padButton(pad::Guide), Action::ToggleOptions, "Guide", "options"},
+    pageButton(7, Action::ToggleOptions, "Options", "Options"),
 };
 constexpr int kRows = static_cast<int>(std::size(kBindings));
 static_assert(kRows <= kMaxBindings);
 
-constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
 constexpr std::array<uint64_t, kActionCount> kRowsOf = [] {
   std::array<uint64_t, kActionCount> rows{};
   for (int row = 0; row < kRows; ++row) rows[static_cast<int>(kBindings[row].action)] |= uint64_t{1} << row;
@@ -103,6 +107,12 @@ uint64_t bindingRowsOf(Action action) { return kRowsOf[static_cast<int>(action)]
 bool handlesKey(int key, PlatformOffers offers) {
   const int row = bindingRow({InputKind::Key, key});
   return row >= 0 && exists(kBindings[row], offers);
+}
+
+Needs needsOf(Action action) {
+  for (const Binding& binding : kBindings)
+    if (binding.action == action && binding.needs != Needs::Nothing) return binding.needs;
+  return Needs::Nothing;
 }
 
 const char* pageButtonText(Action action) {

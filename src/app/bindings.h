@@ -32,8 +32,10 @@ enum class Action {
   ToggleStatistics,
   ToggleFullScreen,
   SaveScreenshot,
+  ToggleOptions,
   Quit,
 };
+constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
 
 constexpr bool isHeld(Action action) { return action <= Action::MoveDown; }
 
@@ -101,14 +103,15 @@ struct Binding {
 std::span<const Binding> bindingTable();
 constexpr int kMaxBindings = 64;  // the held inputs are one bit a row
 
-constexpr bool exists(const Binding& binding, PlatformOffers offers) {
-  switch (binding.needs) {
+constexpr bool exists(Needs needs, PlatformOffers offers) {
+  switch (needs) {
     case Needs::Screenshots: return offers.screenshots;
     case Needs::FullScreen: return offers.fullScreen;
     case Needs::Nothing: break;
   }
   return true;
 }
+constexpr bool exists(const Binding& binding, PlatformOffers offers) { return exists(binding.needs, offers); }
 
 // The row of an input, or -1 when nothing is bound to it.
 int bindingRow(Input input);
@@ -120,6 +123,8 @@ uint64_t bindingRowsOf(Action action);
 
 // Whether the game acts on a key where it runs: the page keeps its own use of the others.
 bool handlesKey(int key, PlatformOffers offers);
+// What an action needs of the platform, by its rows.
+Needs needsOf(Action action);
 
 // The inputs the help names for an action on a device ("F1"), or "" when it has no line there.
 const char* helpInputsOf(Action action, Device device = Device::KeyboardMouse);
@@ -130,6 +135,14 @@ void forEachHelpLine(Device device, PlatformOffers offers, Line line) {
   for (const Binding& binding : bindingTable())
     if (binding.helpInputs && deviceOf(binding.input.kind) == device && exists(binding, offers))
       line(binding.helpInputs, binding.helpText);
+}
+// The same with the row that starts each line: `line(row, binding)`.
+template <class Line>
+void forEachHelpRow(Device device, PlatformOffers offers, Line line) {
+  const std::span<const Binding> table = bindingTable();
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].helpInputs && deviceOf(table[row].input.kind) == device && exists(table[row], offers))
+      line(row, table[row]);
 }
 // The keyboard's and the mouse's.
 template <class Line>

@@ -19,22 +19,22 @@ Vec3 twice(Vec3 v, float f) { return {v.x * f + v.x * f, v.y * f + v.y * f, v.z 
 }  // namespace
 
 void moveCamera(Game& game, float f, Vec3 side) {
-  const HeldKeys& k = game.keys;
+  const auto held = [&](Action action) { return game.keys.holds(action, game.bindings); };
   Vec3& p = game.cameraPos;
-  if (k.holds(Action::MoveRight)) p = p - twice(side, f);
-  if (k.holds(Action::MoveLeft)) p = p + twice(side, f);
-  if (k.holds(Action::MoveBack)) p = p - twice(game.lookDirection, f);
-  if (k.holds(Action::MoveForward)) p = p + twice(game.lookDirection, f);
-  if (k.holds(Action::MoveDown)) p = p - twice(game.cameraUp, f);
-  if (k.holds(Action::MoveUp)) p = p + twice(game.cameraUp, f);
+  if (held(Action::MoveRight)) p = p - twice(side, f);
+  if (held(Action::MoveLeft)) p = p + twice(side, f);
+  if (held(Action::MoveBack)) p = p - twice(game.lookDirection, f);
+  if (held(Action::MoveForward)) p = p + twice(game.lookDirection, f);
+  if (held(Action::MoveDown)) p = p - twice(game.cameraUp, f);
+  if (held(Action::MoveUp)) p = p + twice(game.cameraUp, f);
 
   // The sticks' share: what keys and stick together ask on an axis, no more than a key, less what
   // the keys moved already. Nothing is touched while the sticks rest, so a game without them
   // moves exactly as by the keys alone.
   const MoveAmount stick = moveAction(game.analog);
   if (stick.x == 0 && stick.z == 0) return;
-  const float keysX = static_cast<float>(k.holds(Action::MoveRight)) - static_cast<float>(k.holds(Action::MoveLeft));
-  const float keysZ = static_cast<float>(k.holds(Action::MoveForward)) - static_cast<float>(k.holds(Action::MoveBack));
+  const float keysX = static_cast<float>(held(Action::MoveRight)) - static_cast<float>(held(Action::MoveLeft));
+  const float keysZ = static_cast<float>(held(Action::MoveForward)) - static_cast<float>(held(Action::MoveBack));
   const float extraX = std::clamp(keysX + stick.x, -1.0f, 1.0f) - keysX;
   const float extraZ = std::clamp(keysZ + stick.z, -1.0f, 1.0f) - keysZ;
   if (extraX != 0) p = p - twice(side, f * extraX);
@@ -60,9 +60,8 @@ Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up) {
   return view;
 }
 
-Mat4 buildCameraProjection() {
-  // The field-of-view angle is 22.5 radians (not degrees): about 58.31 degrees vertically.
-  const float angle = 22.5f;
+// The game's own angle is 22.5 radians (not degrees): about 58.31 degrees vertically.
+Mat4 buildCameraProjection(float angle) {
   const float ys = std::cos(angle) / std::sin(angle);
   const float nearPlane = 0.1f, farPlane = 1000.0f;
   Mat4 p;

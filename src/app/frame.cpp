@@ -3,6 +3,7 @@
 // overlays, present. The game's own CPU time of each part is measured on the platform counter.
 #include "app/actions.h"
 #include "app/game.h"
+#include "app/options_overlay.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -53,11 +54,13 @@ void updateAndDrawFrame(Game& game) {
   platform::setDepthTest(true);
   const uint64_t cleared = platform::counter();
 
+  // The open options hold the camera; the pads' sticks step through them instead.
   Vec3 side;
   readTouches(game);
-  turnCamera(game, dt);
+  if (game.options.open) optionsSticks(game);
+  else turnCamera(game, dt);
   updateCameraVectors(game, side);
-  moveCamera(game, static_cast<float>(dt), side);
+  if (!game.options.open) moveCamera(game, static_cast<float>(dt), side);
   const uint64_t moved = platform::counter();
   game.scene.pickedObject = pickRay(game.scene, game.cameraPos, game.lookDirection).object;
   const uint64_t picked = platform::counter();
@@ -83,6 +86,9 @@ void updateAndDrawFrame(Game& game) {
   drawHud(game);
   drawScentMap(game);
   drawOverlays(game);
+  if (game.options.open)
+    drawOptions(*game.hudPainter, {game.hudFont, game.smallFont, game.titleFont}, game.options, game.settings.values,
+                game.settings.message.c_str());
   const uint64_t end = platform::counter();
   game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
                        milliseconds(drawn, updated),

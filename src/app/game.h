@@ -5,6 +5,9 @@
 
 #include "app/action_curves.h"
 #include "app/bindings.h"
+#include "app/bindings_in_force.h"
+#include "app/options_input.h"
+#include "app/options_screen.h"
 #include "app/overlays.h"
 #include "app/player_settings.h"
 #include "app/scent_view.h"
@@ -21,13 +24,13 @@ class Painter;
 struct Font;
 }  // namespace platform
 
-// The inputs held down, one bit per row of the bindings table: the two keys of one movement (W
+// The inputs held down, one bit per row of the bindings in force: the two keys of one movement (W
 // and the up arrow) are let go one by one. Each pad holds its own, so that removing one lets go of
 // its buttons only; a key and a button of one movement together move as one key.
 struct HeldKeys {
   uint64_t rows = 0;  // the keyboard's, the mouse's and the page's buttons: a lost focus lets go of them
   uint64_t padRows[platform::gamepad::kMaxPads] = {};
-  bool holds(Action action) const;
+  bool holds(Action action, const BindingsInForce& bindings) const;
 };
 
 struct Game {
@@ -50,6 +53,7 @@ struct Game {
   // The input since the last frame, as the devices' callbacks recorded it, in the order it came;
   // the frame acts on it at its start (actOnInput). Its capacity is kept.
   std::vector<platform::InputEvent> input;
+  BindingsInForce bindings;  // the player's, or the table's with the default settings
   HeldKeys keys;
   AnalogInput analog;  // sticks and touch: the move and look actions
   TouchGestures touches;
@@ -77,6 +81,8 @@ struct Game {
   Overlays overlays;
   ScentView scentView;  // F2
   PlayerSettings settings;  // the defaults unless the start read the player's
+  OptionsScreen options;
+  OptionsDevices optionsDevices;  // a pad's stick and a finger on the options
 };
 
 // Start-up and frame
@@ -87,7 +93,7 @@ double secondsSinceStart(const Game& game);  // on the platform counter, as the 
 void updateCameraVectors(Game& game, Vec3& side);
 void moveCamera(Game& game, float dt, Vec3 side);
 Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up);
-Mat4 buildCameraProjection();
+Mat4 buildCameraProjection(float angle = 22.5f);  // radians, as settings' projectionAngle gives
 void drawHud(Game& game);
 
 // Steps of startGame (app/start_game.h), and the platform's loop for a started game.
@@ -97,4 +103,5 @@ void runMainLoop(Game& game);
 
 // The devices' one callback: it records, and the frame acts (app/actions.h).
 PlatformOffers platformOffers();  // what the bindings may need, asked of the platform
+bool handlesKey(const Game& game, int key);  // the bindings in force, or the open options
 void recordInput(Game& game, const platform::InputEvent& event);

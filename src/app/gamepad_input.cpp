@@ -9,9 +9,9 @@ namespace {
 namespace pad = platform::gamepad;
 
 // A stick moved past its dead zone or a trigger pressed is the pad played, not its drift.
-bool stickOutOfRest(const PadAxes& state) {
-  const MoveAmount move = stickMove(state.axes[pad::LeftX], state.axes[pad::LeftY]);
-  const LookRates look = stickLook(state.axes[pad::RightX], state.axes[pad::RightY]);
+bool stickOutOfRest(const PadAxes& state, StickZones zones) {
+  const MoveAmount move = stickMove(state.axes[pad::LeftX], state.axes[pad::LeftY], zones.move);
+  const LookRates look = stickLook(state.axes[pad::RightX], state.axes[pad::RightY], zones.look);
   return move.x != 0 || move.z != 0 || look.yaw != 0 || look.pitch != 0;
 }
 
@@ -23,14 +23,19 @@ void actOnPadAxis(Game& game, int index, int axis, float value) {
   PadAxes& state = game.analog.pads[index];
   state.axes[axis] = value;
   if (!pad::isTrigger(axis)) {
-    if (stickOutOfRest(state)) game.lastDevice = Device::Gamepad;
+    if (stickOutOfRest(state, game.analog.zones)) game.lastDevice = Device::Gamepad;
     return;
   }
   const bool was = state.triggerDown[axis];
   const bool now = triggerHeld(was, value);
   if (now == was) return;
   state.triggerDown[axis] = now;
-  const int row = bindingRow({InputKind::PadTrigger, axis});
+  if (now && game.options.open) {
+    game.lastDevice = Device::Gamepad;
+    optionsPress(game, {InputKind::PadTrigger, axis});
+    return;
+  }
+  const int row = rowOf(game.bindings, {InputKind::PadTrigger, axis});
   if (row < 0) return;
   if (now) {
     game.lastDevice = Device::Gamepad;

@@ -25,7 +25,7 @@ void initGame(Game& game) {
   platform::setDepthTest(true);
   platform::setDepthCompare(platform::Compare::Less);
   setMeshTextureSampling(game.render.mesh.tex);
-  game.cameraProjection = buildCameraProjection();
+  applySettings(game);
   createHud(game);
   createOverlays(game);
 }

@@ -12,7 +12,6 @@ namespace {
 namespace key = platform::key;
 namespace pad = platform::gamepad;
 
-constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
 // By the action's number: the settings file's name and the options screen's words; no name: not
 // bindable.
 struct ActionNames {
@@ -40,6 +39,7 @@ constexpr ActionNames kActionNames[] = {
     {"toggle_statistics", "Frame statistics"},
     {"toggle_full_screen", "Full screen"},
     {"save_screenshot", "Screenshot"},
+    {"toggle_options", "Options"},
     {"quit", "Quit"},
 };
 static_assert(std::size(kActionNames) == kActionCount, "a name for every action");
@@ -57,6 +57,11 @@ constexpr Named kNamedInputs[] = {
     {{InputKind::Key, key::Right}, "Right"},
     {{InputKind::Key, key::Down}, "Down"},
     {{InputKind::Key, key::Control}, "Control"},
+    {{InputKind::Key, key::Enter}, "Enter"},
+    {{InputKind::Key, key::Backspace}, "Backspace"},
+    {{InputKind::Key, key::Tab}, "Tab"},
+    {{InputKind::Key, key::PageUp}, "Page Up"},
+    {{InputKind::Key, key::PageDown}, "Page Down"},
     {{InputKind::MouseButton, 0}, "Mouse left"},
     {{InputKind::MouseButton, 1}, "Mouse right"},
     {{InputKind::MouseButton, 2}, "Mouse middle"},

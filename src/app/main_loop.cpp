@@ -11,7 +11,7 @@ void registerInputCallbacks(Game& game) {
   platform::InputCallbacks callbacks;
   callbacks.user = &game;
   callbacks.event = [](void* g, const platform::InputEvent& event) { recordInput(*static_cast<Game*>(g), event); };
-  callbacks.handlesKey = [](void*, int key) { return handlesKey(key, platformOffers()); };
+  callbacks.handlesKey = [](void* g, int key) { return handlesKey(*static_cast<const Game*>(g), key); };
   platform::setInputCallbacks(callbacks);
 }
 

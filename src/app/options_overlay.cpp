@@ -18,15 +18,52 @@ constexpr uint32_t kFocus = 0x50FFD27A;
 constexpr uint32_t kNotice = 0xFFFFD27A;
 constexpr const char* kKeysHint = "Arrows: choose and change   Enter: select   Tab: page   Backspace: back";
 
+constexpr int kValueRight = kWidth - kLabelX;  // where a value's right half ends
+
+// Where the panel of a page lies: it is as tall as its rows.
+struct Layout {
+  int count;
+  float left, top, height, rowsTop;
+};
+Layout layoutOf(SettingsPage page, std::span<OptionsRow> rows) {
+  Layout layout;
+  layout.count = optionsRows(page, rows);
+  layout.height = kTitleHeight + kTabsHeight + layout.count * kRowHeight + kFootHeight;
+  layout.left = (overlay::kScreenWidth - kWidth) / 2;
+  layout.top = (overlay::kScreenHeight - layout.height) / 2;
+  layout.rowsTop = layout.top + kTitleHeight + kTabsHeight;
+  return layout;
+}
+
 }  // namespace
+
+OptionsSpot optionsSpotAt(const platform::Font& small, const OptionsScreen& screen, float x, float y) {
+  OptionsRow rows[OptionsScreen::kMaxRows];
+  const Layout layout = layoutOf(screen.page, rows);
+  OptionsSpot spot;
+  if (y >= layout.top + kTitleHeight - 4 && y < layout.rowsTop - 4) {
+    float tabX = layout.left + kLabelX;
+    for (int page = 0; page < kSettingsPageCount; ++page) {
+      const float width = platform::textWidth(small, pageTitle(static_cast<SettingsPage>(page)));
+      if (x >= tabX - kTabGap / 2 && x < tabX + width + kTabGap / 2) return {OptionsSpot::Kind::Page, page};
+      tabX += width + kTabGap;
+    }
+    return spot;
+  }
+  const float row = (y - layout.rowsTop + 2) / kRowHeight;
+  if (!(row >= 0 && row < layout.count) || x < layout.left || x >= layout.left + kWidth) return spot;
+  spot = {OptionsSpot::Kind::Row, static_cast<int>(row)};
+  const float valueLeft = layout.left + kValueX, valueRight = layout.left + kValueRight;
+  if (x >= valueLeft && x < valueRight) spot.side = x < (valueLeft + valueRight) / 2 ? -1 : 1;
+  return spot;
+}
 
 void drawOptions(platform::Painter& painter, const OptionsFonts& fonts, const OptionsScreen& screen,
                  const Settings& settings, const char* message) {
   OptionsRow rows[OptionsScreen::kMaxRows];
-  const int count = optionsRows(screen.page, rows);
-  const int height = kTitleHeight + kTabsHeight + count * kRowHeight + kFootHeight;
-  const float left = (overlay::kScreenWidth - kWidth) / 2, top = (overlay::kScreenHeight - height) / 2;
-  const float rowsTop = top + kTitleHeight + kTabsHeight;
+  const Layout layout = layoutOf(screen.page, rows);
+  const int count = layout.count;
+  const float height = layout.height, left = layout.left, top = layout.top, rowsTop = layout.rowsTop;
 
   painter.begin();
   overlay::panel(painter, left, top, kWidth, height);

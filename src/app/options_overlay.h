@@ -18,3 +18,13 @@ struct OptionsFonts {
 // (that the settings could not all be read, or cannot be saved; "" for none).
 void drawOptions(platform::Painter& painter, const OptionsFonts& fonts, const OptionsScreen& screen,
                  const Settings& settings, const char* message);
+
+// What lies at a point of the logical frame on the screen as drawn: a page's tab, a row, or
+// nothing. On a row's value, `side` is -1 on its left half and +1 on its right half (less and
+// more of a number); 0 elsewhere on the row.
+struct OptionsSpot {
+  enum class Kind { Nothing, Page, Row } kind = Kind::Nothing;
+  int index = 0;  // the page or the row
+  int side = 0;
+};
+OptionsSpot optionsSpotAt(const platform::Font& small, const OptionsScreen& screen, float x, float y);

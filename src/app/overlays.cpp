@@ -9,6 +9,8 @@
 #include "app/game.h"
 #include "app/overlay_layout.h"
 #include "app/overlay_style.h"
+#include "app/input_names.h"
+#include "app/settings.h"
 #include "platform/font.h"
 #include "platform/frame_stats.h"
 #include "platform/painter.h"
@@ -79,6 +81,35 @@ void drawGraph(platform::Painter& painter, float x, float y) {
   painter.fillRect(x, bottom - kGraphHeight / 2, platform::FrameStatistics::kHistory, 1);
 }
 
+// A help line's inputs: the table's words while every action of the line (its row and the rows
+// after it without words of their own) has its default inputs on the line's device; else the
+// names of the inputs in force, in the line's order.
+void helpLineInputs(const Settings& settings, const Settings& defaults, int first, char (&out)[40]) {
+  const std::span<const Binding> table = bindingTable();
+  const Device device = deviceOf(table[first].input.kind);
+  std::snprintf(out, sizeof out, "%s", table[first].helpInputs);
+  Action actions[kMaxBindings];
+  int count = 0;
+  bool changed = false;
+  for (int row = first; row < static_cast<int>(table.size()) && (row == first || !table[row].helpInputs); ++row) {
+    if (!actionName(table[row].action) || !isBindable(table[row].input.kind)) continue;
+    if (std::find(actions, actions + count, table[row].action) != actions + count) continue;
+    actions[count++] = table[row].action;
+    changed |= inputsOf(settings, table[row].action, device) != inputsOf(defaults, table[row].action, device);
+  }
+  if (!changed) return;
+  size_t used = 0;
+  out[0] = '\0';
+  for (int i = 0; i < count; ++i)
+    for (const Input& input : inputsOf(settings, actions[i], device)) {
+      char name[kInputNameBytes];
+      formatInputName(input, name);
+      const int wrote = std::snprintf(out + used, sizeof out - used, "%s%s", used ? ", " : "", name);
+      used = std::min(sizeof out - 1, used + static_cast<size_t>(std::max(wrote, 0)));
+    }
+  if (used == 0) std::snprintf(out, sizeof out, "none");
+}
+
 void refreshStatisticsText(Game& game) {
   Overlays& o = game.overlays;
   if (o.valuesTime >= 0 && game.gameTime - o.valuesTime < kStatisticsTextSeconds && game.gameTime >= o.valuesTime) return;
@@ -147,12 +178,21 @@ void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][O
   std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
 }
 
+void createOverlays(Game& game) { nameControls(game); }
+
 // The hint and the help's last lines name the help's key or button, as the bindings have it.
-void createOverlays(Game& game) {
+void nameControls(Game& game) {
   Overlays& o = game.overlays;
+  const std::span<const Binding> table = bindingTable();
+  const Settings defaults;
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.helpInputs[row]);
   for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
     const int d = static_cast<int>(device);
-    const char* helpInput = helpInputsOf(Action::ToggleHelp, device);
+    const char* helpInput = "";
+    for (int row = 0; row < static_cast<int>(table.size()); ++row)
+      if (table[row].action == Action::ToggleHelp && table[row].helpInputs && deviceOf(table[row].input.kind) == device)
+        helpInput = o.helpInputs[row];
     std::snprintf(o.hints[d], sizeof o.hints[d], "%s controls", helpInput);
     std::snprintf(o.closeLines[d], sizeof o.closeLines[d], "Press %s again to close", helpInput);
   }
@@ -220,11 +260,11 @@ void drawOverlays(Game& game) {
   }
   if (o.help) {
     float y = helpTop + kHelpTitleHeight;
-    forEachHelpLine(device, offers, [&](const char* inputs, const char* text) {
+    forEachHelpRow(device, offers, [&](int row, const Binding& binding) {
       painter.setFontColor(kTitle);
-      painter.drawString(inputs, helpLeft + kHelpKeysX, y);
+      painter.drawString(o.helpInputs[row], helpLeft + kHelpKeysX, y);
       painter.setFontColor(kValue);
-      painter.drawString(text, helpLeft + kHelpActionsX, y);
+      painter.drawString(binding.helpText, helpLeft + kHelpActionsX, y);
       y += kHelpRowHeight;
     });
     painter.setFont(game.titleFont);

@@ -48,6 +48,9 @@ struct Overlays {
   // device's help button.
   char hints[kDeviceCount][32] = {};
   char closeLines[kDeviceCount][48] = {};
+  // The inputs each help line names, by the row of the bindings table that starts the line: the
+  // table's words while the line's actions keep their default inputs, else the inputs in force.
+  char helpInputs[kMaxBindings][40] = {};
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint ("F1 controls") shows this long, then fades
@@ -64,4 +67,6 @@ void formatStatistics(const StatisticsFigures& figures, char values[Overlays::kR
 
 // Names the help's key in the hint and the help's last line; after createHud.
 void createOverlays(Game& game);
+// Names the inputs in force in the help's lines, its hint and its last line.
+void nameControls(Game& game);
 void drawOverlays(Game& game);

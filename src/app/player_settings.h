@@ -13,6 +13,9 @@ struct PlayerSettings {
   // What the options screen says about the settings, "" when there is nothing to say: that they
   // could not all be read, or cannot be saved.
   std::string message;
+  // Read from the platform's store at the start and saved there when they change; the replays,
+  // the tests and the benchmarks keep nothing.
+  bool kept = false;
 };
 
 // Reads the store. No stored settings: the defaults, nothing logged. Settings that cannot all be

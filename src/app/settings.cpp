@@ -177,7 +177,7 @@ std::vector<BoundInput> defaultBindings() {
   return bindings;
 }
 
-bool mustStayBound(Action action) { return action == Action::Quit; }
+bool mustStayBound(Action action) { return action == Action::Quit || action == Action::ToggleOptions; }
 
 std::string bindingKey(Action action, Device device) {
   for (size_t i = 0; i < std::size(kBindableDevices); ++i)

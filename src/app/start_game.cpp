@@ -15,7 +15,10 @@ std::unique_ptr<Game> startGame(const StartOptions& options) {
   }
 
   auto game = std::make_unique<Game>();
-  if (options.playerSettings) loadPlayerSettings(game->settings);
+  if (options.playerSettings) {
+    loadPlayerSettings(game->settings);
+    game->settings.kept = true;
+  }
   initGame(*game);
   if (options.camera) {
     game->cameraPos = options.camera->position;

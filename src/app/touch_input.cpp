@@ -7,18 +7,21 @@
 namespace {
 
 void actGesture(Game& game, int gesture, int times) {
-  const int row = bindingRow({InputKind::TouchGesture, gesture});
+  const int row = rowOf(game.bindings, {InputKind::TouchGesture, gesture});
   if (row < 0) return;
-  for (int i = 0; i < times; ++i) act(game, bindingTable()[row].action);
+  for (int i = 0; i < times; ++i) act(game, game.bindings.rows[row].action);
 }
 
 }  // namespace
 
 void readTouches(Game& game) {
   const TouchFrame touches = game.touches.update(game.gameTime);
+  if (game.options.open) return;  // the camera stands still and nothing is picked
   game.analog.touchMove = moveTilt({touches.moveX, touches.moveZ});
-  game.analog.touchTurn.yaw += touches.yaw;
-  game.analog.touchTurn.pitch += touches.pitch;
+  const Settings& settings = game.settings.values;
+  const float pitch = settings.invertTouch ? -touches.pitch : touches.pitch;
+  game.analog.touchTurn.yaw += touches.yaw * settings.touchSensitivity;
+  game.analog.touchTurn.pitch += pitch * settings.touchSensitivity;
   actGesture(game, gesture::Tap, touches.taps);
   actGesture(game, gesture::Hold, touches.longPresses);
   if (touches.stick != game.shownStick) {

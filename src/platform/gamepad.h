@@ -43,4 +43,8 @@ constexpr float axisValue(int axis, double value) {
 constexpr int kMaxPads = 4;
 constexpr bool validPad(int pad) { return pad >= 0 && pad < kMaxPads; }
 
+// Shakes every connected pad that can, both motors at `strength` (0 to 1), for `milliseconds`;
+// nothing where none can.
+void rumble(float strength, int milliseconds);
+
 }  // namespace platform::gamepad

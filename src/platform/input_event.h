@@ -14,7 +14,8 @@ namespace platform {
 enum class Source : uint8_t { Key, MouseButton, PadButton, PageButton };
 
 enum class EventKind : uint8_t {
-  Press,        // source, code (and pad)
+  Press,        // source, code (and pad); a mouse button's while the pointer is free: dx, dy
+                // where it is on the logical frame
   Release,      // likewise
   MouseMove,    // dx, dy: pixels from the locked pointer's place
   MouseWheel,   // dx: notches, negative away from the user

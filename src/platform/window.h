@@ -59,6 +59,8 @@ bool fullScreenAvailable();
 
 // Hides the cursor and reports movement relative to the client-area centre from now on.
 void lockMouse();
+// Shows the cursor and lets it go (a screen the player points at), until lockMouse again.
+void unlockMouse();
 
 // One pass over all pending window messages; every input callback runs inside it.
 void processMessages();

@@ -60,7 +60,7 @@ class BindingsTest : public GameTest {
       s.closedDoors += (*slot)->closedPart && (*slot)->closed;
       s.toggledNow += (*slot)->lastToggleTime == static_cast<float>(game->gameTime);
     }
-    for (int i = 0; i < 6; ++i) s.held |= game->keys.holds(kMovements[i]) << i;
+    for (int i = 0; i < 6; ++i) s.held |= game->keys.holds(kMovements[i], game->bindings) << i;
     return s;
   }
 
@@ -174,8 +174,8 @@ TEST_F(BindingsTest, EveryInputDoesWhatItDidAndNothingElse) {
 }
 
 // The help's lines, in order, are those the panel showed before it read the table, with F11 where
-// the game has a full screen of its own; without screenshots F12's line is missing and nothing
-// else.
+// the game has a full screen of its own, and the options' key; without screenshots F12's line is
+// missing and nothing else.
 TEST(BindingTable, HelpLinesAreTheControlsOfBefore) {
   const std::vector<std::string> before = {
       "W A S D, arrows: move",         "Space, Control: move up, down",
@@ -185,7 +185,8 @@ TEST(BindingTable, HelpLinesAreTheControlsOfBefore) {
       "L: log the camera",             "P: pause the ants",
       "F1: this help",                 "F2: scent: map, cloud, off",
       "F3: frame statistics",          "F11: full screen or window",
-      "F12: save a screenshot",        "Escape: quit"};
+      "F12: save a screenshot",        "Escape: quit",
+      "O: options"};
   for (const bool screenshots : {true, false}) {
     for (const bool fullScreen : {true, false}) {
       std::vector<std::string> lines;
@@ -245,7 +246,7 @@ TEST_F(BindingsTest, HelpPanelDrawsTheTablesLines) {
 // gamepad_test.cpp and touch_play_test.cpp).
 TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
   namespace pad = platform::gamepad;
-  for (int button : {pad::A, pad::B, pad::LeftStick, pad::RightStick, pad::DpadLeft, pad::DpadRight, pad::Guide})
+  for (int button : {pad::A, pad::B, pad::LeftStick, pad::RightStick, pad::DpadLeft, pad::DpadRight})
     EXPECT_EQ(bindingRow({InputKind::PadButton, button}), -1) << button;
 
   std::vector<std::string> buttons;
@@ -257,7 +258,7 @@ TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
   for (int row : {-1, 0, static_cast<int>(bindingTable().size())})
     EXPECT_EQ(bindingRow(platform::Source::PageButton, row), -1) << "row " << row << " is no page button";
   EXPECT_EQ(buttons, (std::vector<std::string>{"Move up", "Move down", "Open or close every door", "Remove all pizzas",
-                                               "Pause the ants", "Show the controls", "Scent view"}));
+                                               "Pause the ants", "Show the controls", "Scent view", "Options"}));
 
   const auto linesOf = [](Device device) {
     std::vector<std::string> lines;
@@ -271,7 +272,7 @@ TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
                                       "Right trigger: place or take a pizza", "Left trigger: open or close a door",
                                       "Y: open or close every door", "X: take every pizza away",
                                       "Start: pause the ants", "Back: this help", "D-pad up: scent: map, cloud, off",
-                                      "D-pad down: frame statistics"}));
+                                      "D-pad down: frame statistics", "Guide: options"}));
   EXPECT_EQ(linesOf(Device::Touch), (std::vector<std::string>{"Left thumb: move", "Drag: look around",
                                                                "Tap: place or take a pizza", "Hold: open or close a door"}));
   EXPECT_STREQ(helpInputsOf(Action::ToggleHelp, Device::Gamepad), "Back");

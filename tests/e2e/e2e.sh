@@ -238,6 +238,48 @@ case_keys_move_camera() {
   quit_with_escape
 }
 
+# wait_for_setting LINE: the game's settings file holds the line within 10 s (it is written
+# when a setting changes).
+wait_for_setting() {
+  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
+  for _ in $(seq 100); do
+    grep -qxF "$1" "$settings" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "the settings file never held '$1': $(cat "$settings" 2>&1)"
+}
+
+# The options opened with O, the forward key rebound to I with the keyboard (Tab to the keys'
+# page, Enter on its first row, "Move forward", then I), the options closed and the game quit;
+# started again with the same settings folder, I moves the camera forward and W no longer does.
+case_options_rebind_a_key_kept_after_a_restart() {
+  start
+  xdotool key o Tab Tab Tab Return i
+  wait_for_setting 'keys.move_forward = I, Up'
+  xdotool key Escape  # closes the options
+  quit_with_escape
+
+  start_game
+  wait_window
+  local look before
+  look=$(directions "$START_H" "$START_V" | head -n 1)
+  log_camera
+  before=$(logged_camera_pos)
+  xdotool keydown i
+  sleep 0.3
+  xdotool keyup i
+  log_camera
+  move_check "$before" "$(logged_camera_pos)" "$look" 1 ||
+    fail "key I moved the camera from ($before) to ($(logged_camera_pos)), not forward"
+  before=$(logged_camera_pos)
+  xdotool keydown w
+  sleep 0.3
+  xdotool keyup w
+  log_camera
+  [ "$(logged_camera_pos)" = "$before" ] || fail "key W still moved the camera, from ($before) to ($(logged_camera_pos))"
+  quit_with_escape
+}
+
 case_mouse_and_wheel() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
   start
@@ -405,6 +447,40 @@ case_device_draws_probe_picture() {
   E2E_PROGRAM=$E2E_DRAW_PROBE start_game
   wait_window "Tavrelle draw probe"
   until_probe_picture
+  quit_with_escape
+}
+
+
+# press_pad BUTTON: one press of a button of the virtual pad.
+press_pad() {
+  pad button "$1" 1
+  pad button "$1" 0
+}
+
+# The panel's left margin, beside its rows, and how much of it the panel darkens.
+OPTIONS_MARGIN="20 160 196 300"
+options_margin_dark() { count_pixels "$1" $OPTIONS_MARGIN 'r < 75 && g < 75 && b < 80'; }
+
+# The options screen played by a game controller of SDL's virtual making: its Guide button opens
+# it over the picture, the right shoulder turns to the page of the view, the d-pad's right
+# raises the field of view (saved at once), B closes it and the keys act again.
+case_options_by_a_virtual_pad() {
+  : >"$E2E_TMP/pad"
+  E2E_PROGRAM=$E2E_GAMEPAD_DRIVER start_and_wait_for_counter -- "$E2E_TMP/pad"
+  log_camera  # keys arrive: the window has the focus, without which SDL holds a pad's moves back
+  pad attach
+  grab "$E2E_TMP/closed.ppm"
+  [ "$(options_margin_dark "$E2E_TMP/closed.ppm")" -lt 1600 ] || fail "the picture is dark where the options will be"
+  press_pad guide
+  until_shot "$E2E_TMP/open.ppm" '[ "$(options_margin_dark "$1")" -ge 3000 ]' \
+    'the Guide button showed no options panel ($(options_margin_dark "$1") of 3200 pixels dark)'
+
+  press_pad rightshoulder
+  press_pad dpright
+  wait_for_setting 'field_of_view = 59'
+  press_pad b
+  log_camera  # L is the game's again
+  until_shot "$E2E_TMP/closed.ppm" '[ "$(options_margin_dark "$1")" -lt 1600 ]' 'B left the options panel shown'
   quit_with_escape
 }
 

@@ -1,4 +1,5 @@
-// Test helper: the real game on the SDL back-end, with a game controller of SDL's virtual making
+// Test helper: the real game on the SDL back-end (the player's settings read and saved as the
+// game's own are), with a game controller of SDL's virtual making
 // that a case plays through commands it appends to a file (the one argument), one a line:
 //   attach               plugs the pad in
 //   axis NAME VALUE      one of SDL's axis names (leftx lefty rightx righty lefttrigger
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   }
   StartOptions options;
   options.measuring = frameMeasuringFromEnvironment();
+  options.playerSettings = true;  // as the game's own: the case's settings folder is its own
   driver.game = startGame(options).release();  // lives until the process ends, as the game's own
   platform::setFrameCallback(&driver, [](void* d) {
     Driver& self = *static_cast<Driver*>(d);

@@ -43,6 +43,9 @@ bool fullScreen();  // toggled by platform::toggleFullScreen
 void resetFullScreen();
 const TouchStick& touchStick();  // as the game last asked it shown
 bool screenKeptOn();             // as the game last asked (platform/screen.h)
+bool mouseLocked();              // platform::lockMouse, until unlockMouse
+int rumbles();                   // platform::gamepad::rumble calls since resetRumbles
+void resetRumbles();
 
 // ---- The player's settings, kept in memory (platform/settings_store.h) --------------------
 void setStoredSettings(std::optional<std::string> text);  // nullopt: none stored

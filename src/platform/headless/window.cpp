@@ -19,6 +19,8 @@ long gFramesLeft = -1;  // TAVRELLE_HEADLESS_FRAMES: close the window after that
 bool gFullScreen = false;
 TouchStick gTouchStick;
 bool gScreenKeptOn = false;
+bool gMouseLocked = false;
+int gRumbles = 0;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -33,8 +35,10 @@ void createWindow(const WindowSettings&) {
 }
 
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
-void lockMouse() {}
+void lockMouse() { gMouseLocked = true; }
+void unlockMouse() { gMouseLocked = false; }
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
+void gamepad::rumble(float, int) { ++gRumbles; }
 
 void keepScreenOn(bool on) { gScreenKeptOn = on; }
 
@@ -82,6 +86,9 @@ bool fullScreen() { return gFullScreen; }
 void resetFullScreen() { gFullScreen = false; }
 const TouchStick& touchStick() { return gTouchStick; }
 bool screenKeptOn() { return gScreenKeptOn; }
+bool mouseLocked() { return gMouseLocked; }
+int rumbles() { return gRumbles; }
+void resetRumbles() { gRumbles = 0; }
 }  // namespace headless
 
 }  // namespace platform

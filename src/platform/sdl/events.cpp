@@ -1,5 +1,7 @@
 // The message step: SDL's events become the game's input events, each at the time SDL stamped it.
 #include "platform/common/frame_callback.h"
+#include "platform/logical_frame.h"
+#include "platform/picture_rect.h"
 #include "platform/sdl/sdl.h"
 #include "platform/window.h"
 
@@ -34,6 +36,19 @@ void windowClosed(Uint32 timestamp) {
   report(gCallbacks, eventOf(EventKind::WindowClose, sdl::eventTime(timestamp)));
 }
 
+// A click of the free pointer at its place on the logical frame, which lies between the window's
+// bars; the locked pointer has no place.
+InputEvent click(const SDL_MouseButtonEvent& button, double time) {
+  InputEvent e = pressOf(Source::MouseButton, sdl::buttonIndex(button.button), time);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(sdl::window(), &width, &height);
+  const PixelRect picture = pictureRect(width, height);
+  if (gMouseLocked || picture.width <= 0 || picture.height <= 0) return e;
+  e.dx = (button.x - picture.x) * kLogicalFrame.width / picture.width;
+  e.dy = (button.y - picture.y) * kLogicalFrame.height / picture.height;
+  return e;
+}
+
 void dispatch(const SDL_Event& event) {
   const double time = sdl::eventTime(event.common.timestamp);
   switch (event.type) {
@@ -51,9 +66,7 @@ void dispatch(const SDL_Event& event) {
       if (event.motion.xrel || event.motion.yrel)
         report(gCallbacks, mouseMoveOf(event.motion.xrel, event.motion.yrel, sdl::eventTime(sdl::motionTicks(event.motion))));
       break;
-    case SDL_MOUSEBUTTONDOWN:
-      report(gCallbacks, pressOf(Source::MouseButton, sdl::buttonIndex(event.button.button), time));
-      break;
+    case SDL_MOUSEBUTTONDOWN: report(gCallbacks, click(event.button, time)); break;
     case SDL_MOUSEWHEEL: report(gCallbacks, wheelOf(sdl::wheelNotches(event.wheel), time)); break;
     default: sdl::gamepadEvent(event, time, gCallbacks); break;
   }
@@ -74,6 +87,11 @@ double eventTime(double ticks) { return ticks / 1000.0 + gTicksToCounter; }
 void lockMouse() {
   gMouseLocked = true;
   captureMouse();
+}
+
+void unlockMouse() {
+  gMouseLocked = false;
+  SDL_SetRelativeMouseMode(SDL_FALSE);
 }
 
 void processMessages() {

@@ -132,3 +132,14 @@ void gamepadEvent(const SDL_Event& event, double time, const InputCallbacks& cal
 }
 
 }  // namespace platform::sdl
+
+namespace platform::gamepad {
+
+// A pad without motors refuses, and that is all.
+void rumble(float strength, int milliseconds) {
+  const auto level = static_cast<Uint16>(strength * 0xFFFF);
+  for (const sdl::Pad& pad : sdl::gPads)
+    if (pad.controller) SDL_GameControllerRumble(pad.controller, level, level, static_cast<Uint32>(milliseconds));
+}
+
+}  // namespace platform::gamepad

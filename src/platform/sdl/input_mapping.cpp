@@ -4,8 +4,7 @@
 
 namespace platform::sdl {
 namespace {
-// Keys without a character of their own get a code above every named one.
-constexpr int kOtherKeyBase = 0x1000;
+using key::kOtherKeyBase;  // keys without a character of their own
 }  // namespace
 
 int keyCode(SDL_Keycode key) {

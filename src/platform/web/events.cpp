@@ -80,7 +80,9 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
     return EM_TRUE;
   }
   InGame inGame;
-  report(gCallbacks, pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp)));
+  InputEvent press = pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp));
+  if (!gLocked) web::pointerOnCanvas(event->targetX, event->targetY, press.dx, press.dy);  // the free pointer's place
+  report(gCallbacks, press);
   return EM_TRUE;
 }
 
@@ -189,6 +191,11 @@ void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks
 
 // The lock itself comes with the next click or key press: browsers refuse it at other times.
 void lockMouse() { gWantLock = true; }
+
+void unlockMouse() {
+  gWantLock = false;
+  if (gLocked) emscripten_exit_pointerlock();
+}
 
 // The browser delivers the events between animation frames, each through its callback.
 void processMessages() {}

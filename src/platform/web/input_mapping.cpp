@@ -10,9 +10,7 @@
 namespace platform::web {
 namespace {
 
-// Keys without a character of their own: as on the desktop, a code above every named one plus
-// the key's USB usage number.
-constexpr int kOtherKeyBase = 0x1000;
+using key::kOtherKeyBase;  // as on the desktop
 
 struct NamedCode {
   const char* code;

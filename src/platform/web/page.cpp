@@ -1,6 +1,7 @@
 // The page's side of the game: index.html defines these functions on Module.page.
 #include <emscripten/emscripten.h>
 
+#include "platform/gamepad.h"
 #include "platform/screen.h"
 #include "platform/web/web.h"
 
@@ -19,6 +20,10 @@ EM_JS(void, callScreenHook, (int on), {
   Module["page"]["keepScreenOn"](on);
 });
 
+EM_JS(void, callRumbleHook, (float strength, int milliseconds), {
+  Module["page"]["rumble"](strength, milliseconds);
+});
+
 }  // namespace
 
 void tellPage(const char* state) { callStateHook(state); }
@@ -34,5 +39,9 @@ void keepScreenOn(bool on) {
   told = on;
   web::callScreenHook(on);
 }
+
+namespace gamepad {
+void rumble(float strength, int milliseconds) { web::callRumbleHook(strength, milliseconds); }
+}  // namespace gamepad
 
 }  // namespace platform

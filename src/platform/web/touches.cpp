@@ -30,6 +30,17 @@ void installTouches() { listenToFingers(); }
 
 void releaseTouches() { releaseFingers(); }
 
+void pointerOnCanvas(double x, double y, int& frameX, int& frameY) {
+  float box[4] = {};
+  readCanvasBox(box);
+  Touch at;
+  if (!touchOnStage(TouchPhase::Down, 0, static_cast<float>(x) + box[0], static_cast<float>(y) + box[1],
+                    {box[0], box[1], box[2], box[3]}, at))
+    return;
+  frameX = static_cast<int>(at.x);
+  frameY = static_cast<int>(at.y);
+}
+
 }  // namespace web
 
 // The game asks only when the stick changed.

@@ -36,6 +36,9 @@ void sampleGamepads();
 // Fingers and the page's buttons (touches.cpp); releaseTouches lets go of all they hold.
 void installTouches();
 void releaseTouches();
+// A point (x, y) CSS pixels from the canvas's corner on the logical frame; left alone when the
+// canvas has no size.
+void pointerOnCanvas(double x, double y, int& frameX, int& frameY);
 // A finger came down on the stage: the mouse lock is let go and not asked for by keys until
 // the next mouse press (events.cpp).
 void fingerDown();
