@@ -135,7 +135,8 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     pad_present_before_the_game_starts slow_frame_keeps_a_60_ms_tap
     desktop_shows_no_touch_controls
     axe_finds_nothing_on_desktop_or_phone screen_stays_on_while_played full_screen_holds_landscape
-    phone_keeps_clear_of_the_notch)
+    phone_keeps_clear_of_the_notch
+    options_hold_after_a_reload options_by_touch_and_pad)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/actions.h"
 #include "app/game.h"
 #include "app/options_overlay.h"
 #include "app/settings.h"
@@ -53,6 +54,16 @@ bool commandOf(Input input, OptionsCommand& command) {
   for (const CommandInput& entry : kCommands)
     if (entry.input == input) {
       command = entry.command;
+      return true;
+    }
+  return false;
+}
+
+// The window's own actions work over the screen too: full screen, and a screenshot of it.
+bool windowAction(const Game& game, Input input, Action& action) {
+  for (const Action window : {Action::ToggleFullScreen, Action::SaveScreenshot})
+    if (boundTo(game.bindings, input, window) && exists(needsOf(window), platformOffers())) {
+      action = window;
       return true;
     }
   return false;
@@ -115,13 +126,17 @@ void optionsPress(Game& game, Input input) {
     return toggleOptions(game);
   }
   OptionsCommand what;
-  if (commandOf(input, what)) command(game, what);
+  if (commandOf(input, what)) return command(game, what);
+  Action window;
+  if (!screen.waitingForInput && windowAction(game, input, window)) act(game, window);
 }
 
 bool optionsHandlesKey(const Game& game, int code) {
   const Input input{InputKind::Key, code};
   OptionsCommand what;
-  return game.options.waitingForInput || commandOf(input, what) || boundTo(game.bindings, input, Action::ToggleOptions);
+  Action window;
+  return game.options.waitingForInput || commandOf(input, what) || boundTo(game.bindings, input, Action::ToggleOptions) ||
+         windowAction(game, input, window);
 }
 
 void optionsSticks(Game& game) {

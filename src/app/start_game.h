@@ -17,8 +17,8 @@ struct StartOptions {
   // The displays, the game's window and its audio output. Runs on the headless back-end (the
   // replays, the tests, the in-process benchmarks) have no window to open.
   bool window = true;
-  platform::FrameMeasuring measuring;  // pacing and frame counting of whole-program runs
-  std::optional<StartCamera> camera;   // a benchmark's camera instead of the start camera
+  platform::FrameMeasuring measuring{};  // pacing and frame counting of whole-program runs
+  std::optional<StartCamera> camera{};   // a benchmark's camera instead of the start camera
   bool statistics = false;             // the statistics panel (F3) from the first frame
   // The player's settings from the platform's store. Off for the replays, the tests and the
   // benchmarks: they play with the defaults, whatever the player chose.

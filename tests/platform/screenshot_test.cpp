@@ -128,6 +128,25 @@ class ScreenshotGameTest : public GameTest {};
 
 // F12 saves the frame in which it was pressed: its draws (HUD included) are the ones read, the
 // file is a PNG of the logical frame's size and the log names it.
+// The options screen leaves the window's own keys alone: F12 over it saves the frame, panel and
+// all, and the screen stays open.
+TEST_F(ScreenshotGameTest, F12SavesTheFrameOverTheOptions) {
+  TempFolder temp;
+  ScopedEnv pictures("XDG_PICTURES_DIR", temp.path().string());
+  LogCapture log;
+  keyDown(*game, platform::key::O);
+  keyUp(*game, platform::key::O);
+  frame();
+  ASSERT_TRUE(game->options.open);
+  keyDown(*game, platform::key::F12);
+  keyUp(*game, platform::key::F12);
+  frame();
+  frame();
+  platform::finishScreenshots();
+  EXPECT_EQ(platform::headless::recorder().screenshotReads, 1);
+  EXPECT_TRUE(game->options.open);
+}
+
 TEST_F(ScreenshotGameTest, F12SavesTheFrameAndLogsThePath) {
   TempFolder temp;
   ScopedEnv pictures("XDG_PICTURES_DIR", temp.path().string());

@@ -3,7 +3,7 @@
 // Data/Textures/black.png; TAVRELLE_NATIVE_RUN_DIR and TAVRELLE_NATIVE_HEADLESS: the desktop
 // build's run directory and headless game, whose start-up lines the page must repeat.
 // The cases of the page on any screen, of the offline page, of gamepads and touches, and of the
-// outside judges and a phone's manners live in their own files.
+// outside judges and a phone's manners, and of the options screen live in their own files.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,6 +18,7 @@ import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
 import { cases as handsCases } from './hands_cases.mjs';
 import { cases as mannersCases } from './manners_cases.mjs';
+import { cases as optionsCases } from './options_cases.mjs';
 
 const env = (name) => {
   if (!process.env[name]) throw new Error(`${name} is not set`);
@@ -46,6 +47,7 @@ const cases = {
   ...offlineCases,
   ...handsCases,
   ...mannersCases,
+  ...optionsCases,
 
   // The console holds the desktop game's start-up lines, in the same order.
   async startup_lines({ page, url, lines }) {
@@ -99,8 +101,9 @@ const cases = {
     for (const code of pageKeys) check(seen[code] === false, `${code} lost its page default`);
     const rows = await page.evaluate(() =>
       [...document.querySelectorAll('#keys tr')].map((row) => [...row.cells].map((cell) => cell.textContent).join(': ')));
-    check(rows.length === 14, `the page lists ${rows.length} controls`);
-    check(rows[0] === 'W A S D, arrows: move' && rows[13] === 'Escape: quit', `the page's list: ${rows.join(', ')}`);
+    check(rows.length === 15, `the page lists ${rows.length} controls`);
+    check(rows[0] === 'W A S D, arrows: move' && rows.includes('Escape: quit') && rows.includes('O: options'),
+      `the page's list: ${rows.join(', ')}`);
     check(!rows.some((row) => row.startsWith('F12')), 'the page lists F12');
   },
 

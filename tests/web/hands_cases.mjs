@@ -8,7 +8,7 @@ import {
 // picture is 520 x 390 CSS pixels at x 162, between two bars 162 pixels wide.
 export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const kPicture = { left: 162, top: 0, width: 520, height: 390 };
-const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view'];
+const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view', 'Options'];
 
 // The start view looks along (cos v sin h, sin v, cos v cos h).
 function alongView(before, after, h, v) {
@@ -59,7 +59,7 @@ async function holdFor(page, since, ms, what) {
 
 // Before the page runs: navigator.getGamepads gives the pads of window.pads, and
 // window.connectPad(pad) and window.disconnectPad(pad) tell the page as a browser does.
-function installPads() {
+export function installPads() {
   const buttons = () => Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
   window.pads = [null, null, null, null];
   window.makePad = (index, mapping) =>
@@ -87,7 +87,7 @@ const tilt = (page, index, axis, value) => page.evaluate((i, a, v) => {
 // ---- touches through the browser's own input (Input.dispatchTouchEvent) ----
 
 // Fingers by id at CSS pixels of the viewport; up() and cancel() lift them all.
-async function touchscreen(page) {
+export async function touchscreen(page) {
   const cdp = await page.createCDPSession();
   const points = new Map();
   const send = (type) => cdp.send('Input.dispatchTouchEvent', {
@@ -135,7 +135,7 @@ const touchControls = (page) => page.evaluate(() =>
 
 // The share of a grid of pixels that differ clearly between two pictures of the same size, in a
 // box of the 1024 x 768 frame (the whole picture by default).
-function changedShare(a, b, [left, top, width, height] = [0, 0, 1024, 768]) {
+export function changedShare(a, b, [left, top, width, height] = [0, 0, 1024, 768]) {
   const scale = a.width / 1024;
   let changed = 0, all = 0;
   for (let y = Math.round(top * scale); y < (top + height) * scale; y += 4) {
