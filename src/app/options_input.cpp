@@ -25,7 +25,8 @@ struct CommandInput {
 };
 // The screen's own inputs on every device, whatever the bindings: arrows and d-pads move the
 // focus and change a value, Enter and A select, Backspace, Escape and B go back, Tab, the page
-// keys and the shoulders turn the page. The mouse's left button selects the focused row.
+// keys and the shoulders turn the page. The mouse's right button goes back; its left one works
+// where it points (optionsPoint).
 constexpr CommandInput kCommands[] = {
     {{InputKind::Key, key::Up}, Up},
     {{InputKind::Key, key::Down}, Down},
@@ -38,7 +39,6 @@ constexpr CommandInput kCommands[] = {
     {{InputKind::Key, key::Tab}, NextPage},
     {{InputKind::Key, key::PageDown}, NextPage},
     {{InputKind::Key, key::PageUp}, PreviousPage},
-    {{InputKind::MouseButton, 0}, Accept},
     {{InputKind::MouseButton, 1}, Back},
     {{InputKind::PadButton, pad::DpadUp}, Up},
     {{InputKind::PadButton, pad::DpadDown}, Down},

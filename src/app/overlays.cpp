@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/bindings.h"
 #include "app/game.h"
@@ -11,6 +12,7 @@
 #include "app/overlay_style.h"
 #include "app/input_names.h"
 #include "app/settings.h"
+#include "platform/controls_list.h"
 #include "platform/font.h"
 #include "platform/frame_stats.h"
 #include "platform/painter.h"
@@ -200,6 +202,13 @@ void nameControls(Game& game) {
   const char* helpButton = pageButtonText(Action::ToggleHelp);
   std::snprintf(o.hints[touch], sizeof o.hints[touch], "Tap %s for help", helpButton);
   std::snprintf(o.closeLines[touch], sizeof o.closeLines[touch], "Tap %s again to close", helpButton);
+
+  // The page's list of the controls is the keyboard's help.
+  std::string lines;
+  forEachHelpRow(Device::KeyboardMouse, platformOffers(), [&](int row, const Binding&) {
+    lines.append(lines.empty() ? "" : "\n").append(o.helpInputs[row]);
+  });
+  platform::showControlInputs(lines.c_str());
 }
 
 void drawOverlays(Game& game) {

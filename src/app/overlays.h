@@ -67,6 +67,7 @@ void formatStatistics(const StatisticsFigures& figures, char values[Overlays::kR
 
 // Names the help's key in the hint and the help's last line; after createHud.
 void createOverlays(Game& game);
-// Names the inputs in force in the help's lines, its hint and its last line.
+// Names the inputs in force in the help's lines, its hint and its last line, and in the page's
+// list of the controls where there is one.
 void nameControls(Game& game);
 void drawOverlays(Game& game);

@@ -349,7 +349,8 @@ TEST_F(OptionsPlayTest, AChangeIsSavedOnlyWhereTheGameKeepsTheSettings) {
   EXPECT_NE(headless::storedSettings()->find("keys.pause_ants = J\n"), std::string::npos) << *headless::storedSettings();
   keyDown(*game, key::Escape);
 
-  // The help names the keys in force.
+  // The help and the page's list name the keys in force.
+  EXPECT_NE(headless::controlInputs().find("\nJ\n"), std::string::npos) << headless::controlInputs();
   game->overlays.help = true;
   DrawCapture capture;
   frame();

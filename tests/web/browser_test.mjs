@@ -102,7 +102,7 @@ const cases = {
     const rows = await page.evaluate(() =>
       [...document.querySelectorAll('#keys tr')].map((row) => [...row.cells].map((cell) => cell.textContent).join(': ')));
     check(rows.length === 15, `the page lists ${rows.length} controls`);
-    check(rows[0] === 'W A S D, arrows: move' && rows.includes('Escape: quit') && rows.includes('O: options'),
+    check(rows[0] === 'W A S D, arrows: move' && rows[13] === 'Escape: quit' && rows[14] === 'O: options',
       `the page's list: ${rows.join(', ')}`);
     check(!rows.some((row) => row.startsWith('F12')), 'the page lists F12');
   },

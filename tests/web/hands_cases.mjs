@@ -8,7 +8,8 @@ import {
 // picture is 520 x 390 CSS pixels at x 162, between two bars 162 pixels wide.
 export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const kPicture = { left: 162, top: 0, width: 520, height: 390 };
-const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view', 'Options'];
+const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view',
+  'Options'];
 
 // The start view looks along (cos v sin h, sin v, cos v cos h).
 function alongView(before, after, h, v) {

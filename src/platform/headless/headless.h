@@ -45,6 +45,7 @@ const TouchStick& touchStick();  // as the game last asked it shown
 bool screenKeptOn();             // as the game last asked (platform/screen.h)
 bool mouseLocked();              // platform::lockMouse, until unlockMouse
 int rumbles();                   // platform::gamepad::rumble calls since resetRumbles
+const std::string& controlInputs();  // as the game last showed them (platform/controls_list.h)
 void resetRumbles();
 
 // ---- The player's settings, kept in memory (platform/settings_store.h) --------------------

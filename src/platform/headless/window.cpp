@@ -7,6 +7,7 @@
 #include "platform/gamepad.h"
 #include "platform/headless/headless.h"
 #include "platform/logical_frame.h"
+#include "platform/controls_list.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 
@@ -21,6 +22,7 @@ TouchStick gTouchStick;
 bool gScreenKeptOn = false;
 bool gMouseLocked = false;
 int gRumbles = 0;
+std::string gControlInputs;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -41,6 +43,7 @@ void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
 void gamepad::rumble(float, int) { ++gRumbles; }
 
 void keepScreenOn(bool on) { gScreenKeptOn = on; }
+void showControlInputs(const char* lines) { gControlInputs = lines; }
 
 // Only remembered: the frame stays the logical one, so every draw is the same in both.
 bool fullScreenAvailable() { return true; }
@@ -88,6 +91,7 @@ const TouchStick& touchStick() { return gTouchStick; }
 bool screenKeptOn() { return gScreenKeptOn; }
 bool mouseLocked() { return gMouseLocked; }
 int rumbles() { return gRumbles; }
+const std::string& controlInputs() { return gControlInputs; }
 void resetRumbles() { gRumbles = 0; }
 }  // namespace headless
 

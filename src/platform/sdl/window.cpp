@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/controls_list.h"
 #include "platform/desktop/frame_measure.h"
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/fatal.h"
@@ -138,5 +139,8 @@ void drawingSurfaceSize(int& width, int& height) { SDL_GL_GetDrawableSize(sdl::w
 
 // SDL keeps the screen saver off for as long as the window is open, paused or not.
 void keepScreenOn(bool) {}
+
+// The desktop's controls are listed by the game's own help only.
+void showControlInputs(const char*) {}
 
 }  // namespace platform

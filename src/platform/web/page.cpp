@@ -1,6 +1,7 @@
 // The page's side of the game: index.html defines these functions on Module.page.
 #include <emscripten/emscripten.h>
 
+#include "platform/controls_list.h"
 #include "platform/gamepad.h"
 #include "platform/screen.h"
 #include "platform/web/web.h"
@@ -18,6 +19,10 @@ EM_JS(void, callFrameHook, (), {
 
 EM_JS(void, callScreenHook, (int on), {
   Module["page"]["keepScreenOn"](on);
+});
+
+EM_JS(void, callControlsHook, (const char* lines), {
+  Module["page"]["showControlInputs"](UTF8ToString(lines));
 });
 
 EM_JS(void, callRumbleHook, (float strength, int milliseconds), {
@@ -39,6 +44,8 @@ void keepScreenOn(bool on) {
   told = on;
   web::callScreenHook(on);
 }
+
+void showControlInputs(const char* lines) { web::callControlsHook(lines); }
 
 namespace gamepad {
 void rumble(float strength, int milliseconds) { web::callRumbleHook(strength, milliseconds); }
