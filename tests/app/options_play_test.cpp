@@ -418,7 +418,9 @@ TEST_F(OptionsPlayTest, APointerAndAFingerWorkTheRowsWhereTheyAreDrawn) {
     EXPECT_NEAR(game->settings.values.mouseSensitivity, c.mouseSensitivity, 1e-5f) << c.name;
     EXPECT_EQ(game->settings.values.invertMouse, c.invertMouse) << c.name;
     EXPECT_EQ(game->options.page, c.page) << c.name;
-    if (c.kind == Kind::Row) EXPECT_EQ(game->options.focus, c.index) << c.name;
+    if (c.kind == Kind::Row) {
+      EXPECT_EQ(game->options.focus, c.index) << c.name;
+    }
     press(key::Escape);
     ASSERT_FALSE(game->options.open) << c.name;
   }
