@@ -401,16 +401,25 @@ export const cases = {
         document.getElementById('canvas').dispatchEvent(down);
       };
     });
-    await openGame(page, url);
-    await page.evaluate((x, y) => tapInSlowFrame(x, y), kPicture.left + kPicture.width * 0.6, kPicture.height / 2);
-    await waitFor(() => page.evaluate(() => fingerTimes.length === 2), 'the finger down and up', 10000);
-    const [[downAt, downRead, downFrames], [upAt, upRead, upFrames]] = await page.evaluate(() => fingerTimes);
-    console.log(`the up ${(upAt - downAt).toFixed(0)} ms after the down, read ${(upRead - downRead).toFixed(0)} ms ` +
-      `and ${upFrames - downFrames} frames after it; the frame that read the down began ` +
-      `${(await page.evaluate(() => downToFrame)).toFixed(0)} ms after it`);
-    check(upFrames > downFrames && upRead - downRead > 250, 'the down and the up were read by one frame');
-    await waitFor(() => pizzaPlaced(lines), 'the pizza of the tap', 10000);
-    await waitFor(async () => (await crosshairNow(page)) === 'red', 'the pizza under the crosshair', 10000);
+    // A page too slow to stage the tap (its next frame late by a long press's half second, or the
+    // lift's timer late) is loaded again, a few times at most.
+    for (let attempt = 1; ; ++attempt) {
+      if (attempt === 1) await openGame(page, url);
+      else await page.reload({ waitUntil: 'load' });
+      await waitFor(async () => (await pageState(page)).frames > 2, 'the first frames', 30000);
+      const pizzas = countLines(lines, 'Image Data/Textures/pizza.png');
+      await page.evaluate((x, y) => tapInSlowFrame(x, y), kPicture.left + kPicture.width * 0.6, kPicture.height / 2);
+      await waitFor(() => page.evaluate(() => fingerTimes.length === 2), 'the finger down and up', 10000);
+      const [[downAt, downRead, downFrames], [upAt, upRead, upFrames]] = await page.evaluate(() => fingerTimes);
+      const downToFrame = await page.evaluate(() => downToFrame);
+      console.log(`the up ${(upAt - downAt).toFixed(0)} ms after the down, read ${(upRead - downRead).toFixed(0)} ms ` +
+        `and ${upFrames - downFrames} frames after it; the frame that read the down began ${downToFrame.toFixed(0)} ms after it`);
+      if ((Math.abs(upAt - downAt - 60) > 20 || downToFrame > 250) && attempt < 4) continue;
+      check(upFrames > downFrames && upRead - downRead > 250, 'the down and the up were read by one frame');
+      await waitFor(() => countLines(lines, 'Image Data/Textures/pizza.png') > pizzas, 'the pizza of the tap', 10000);
+      await waitFor(async () => (await crosshairNow(page)) === 'red', 'the pizza under the crosshair', 10000);
+      return;
+    }
   },
 
   // A desktop window shows no touch controls and no stick, before and after mouse clicks.
