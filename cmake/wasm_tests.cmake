@@ -34,6 +34,12 @@ target_link_libraries(tavrelle_wasm_tests PRIVATE tavrelle_replay_runner tavrell
 target_precompile_headers(tavrelle_wasm_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/wasm/no_death_tests.h
                           <filesystem> <functional> <string> <vector>)
 target_link_options(tavrelle_wasm_tests PRIVATE ${WASM_NODE_LINK_OPTIONS})
+# What these tests ask of wasm32 is its sizes and alignment, not its speed: their own files and
+# GoogleTest compile to plain objects rather than bitcode for the whole-program optimiser, and the
+# link optimises the game's bitcode lightly. It took minutes at the page's -O3, now seconds.
+target_compile_options(tavrelle_wasm_tests PRIVATE -fno-lto)
+target_compile_options(gtest PRIVATE -fno-lto)
+target_link_options(tavrelle_wasm_tests PRIVATE -O1 -Wl,--lto-O1)
 set_target_properties(tavrelle_wasm_tests PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wasm/node_env.js)
 # The game binaries named here are never started: the tests that start them are filtered out.
 target_compile_definitions(tavrelle_wasm_tests PRIVATE TAVRELLE_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"

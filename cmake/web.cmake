@@ -111,9 +111,10 @@ endfunction()
 
 tavrelle_page(tavrelle ${TAVRELLE_WEB_DIR} ${TAVRELLE_PACK_OPTIONS})
 
-# For the browser tests: the same page with a pack that lacks one texture.
+# For the browser tests: the same page with a pack that lacks one texture. Only its start-up is
+# looked at, so its link optimises lightly: a minute less of the test run's build.
 tavrelle_page(tavrelle_missing_black ${CMAKE_BINARY_DIR}/missing-black ${TAVRELLE_PACK_OPTIONS}
-  "SHELL:--exclude-file */Data/Textures/black.png")
+  "SHELL:--exclude-file */Data/Textures/black.png" -O1 -Wl,--lto-O1)
 
 # The page's end-to-end cases in Debian's headless Chromium (tests/web, after `npm ci` there).
 set(TAVRELLE_NATIVE_HEADLESS ${TAVRELLE_NATIVE_RUN_DIR}/../tavrelle_headless CACHE FILEPATH

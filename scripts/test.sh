@@ -6,7 +6,7 @@
 #  2. the unit tests again in an AddressSanitizer + UndefinedBehaviorSanitizer build (clang, -O1),
 #     which builds the fuzzers from the same objects;
 #  3. the saved input scripts replayed in both builds must give the same world hashes;
-#  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30);
+#  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30), and beside them
 #  5. the Debian package, checked.
 # Each phase prints its wall time as it ends, and the run ends with the table of them all.
 #   scripts/test.sh           all of it (CI)
@@ -122,10 +122,18 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 phase replays
 scripts/replay-check.sh build build-asan
 
-phase fuzzers
-scripts/fuzz.sh "${TAVRELLE_FUZZ_SECONDS:-30}"
-
-# The Debian package: built from the Release build, its files listed and checked by lintian,
-# desktop-file-validate and appstreamcli.
-phase package
-scripts/package.sh
+# Every fuzzer for its time, one a core, and the Debian package beside them: built from the
+# Release build, its files listed and checked by lintian, desktop-file-validate and appstreamcli.
+# The fuzzers run in rounds, the last with a core to spare, so the package costs the run next to
+# nothing; its output is shown once the fuzzers' is.
+phase "fuzzers and package"
+package_log=$(mktemp /tmp/tavrelle-package-log.XXXXXX)
+scripts/package.sh >"$package_log" 2>&1 &
+package_pid=$!
+fuzz_status=0 package_status=0
+scripts/fuzz.sh "${TAVRELLE_FUZZ_SECONDS:-30}" || fuzz_status=$?
+wait "$package_pid" || package_status=$?
+cat "$package_log"
+rm -f "$package_log"
+[ "$package_status" = 0 ] || echo "The package's check failed (above)." >&2
+[ "$fuzz_status" = 0 ] && [ "$package_status" = 0 ]

@@ -12,16 +12,13 @@ SKIP=77  # ctest's skip code for this script
 
 BLUE='b > 230 && r < 25 && g < 25'
 
-# crosshair FILE: the crosshair's colour as a word (its bounding box holds 60 and more pixels of it).
+# crosshair FILE: the crosshair's colour as a word (its bounding box holds 60 and more pixels of
+# it; red, then blue, then green). One look at the pixels for all three colours: the aiming loops
+# ask after every tap.
 crosshair() {
-  local name condition
-  for name in red blue green; do
-    case $name in
-      red) condition=$RED ;; blue) condition=$BLUE ;; green) condition=$GREEN ;;
-    esac
-    if [ "$(crosshair_pixels "$1" "$condition")" -ge 60 ]; then echo "$name"; return; fi
-  done
-  echo other
+  region_pixels "$1" 36 36 494 366 |
+    awk "{ r = \$1; g = \$2; b = \$3 } $RED { red++ } $BLUE { blue++ } $GREEN { green++ }
+         END { print (red >= 60 ? \"red\" : blue >= 60 ? \"blue\" : green >= 60 ? \"green\" : \"other\") }"
 }
 
 # text_mask FILE: the black glyph cores of the counter's digit as a string of 0 and 1. Only the
