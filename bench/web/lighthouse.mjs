@@ -31,8 +31,10 @@ try {
     // main thread's tasks of 50 ms or more.
     const firstNode = (d) => (!d || typeof d !== 'object' ? null : d.type === 'node' ? d
       : Object.values(d).reduce((found, v) => found || firstNode(v), null));
-    const lcp = firstNode(lhr.audits['largest-contentful-paint-element'].details);
+    const lcpAudit = lhr.audits['largest-contentful-paint-element'];
+    const lcp = firstNode(lcpAudit.details);
     if (lcp) console.log(`  largest contentful paint: ${lcp.selector} "${(lcp.nodeLabel || '').slice(0, 60)}"`);
+    else console.log(`  largest contentful paint: no element named (${lcpAudit.errorMessage || 'none in the trace'})`);
     const tasks = lhr.audits['long-tasks'].details?.items || [];
     console.log(`  long tasks: ${tasks.map((t) => `${Math.round(t.duration)} ms (${t.url || 'no script'})`).join(', ') || 'none'}`);
     for (const c of kCategories.slice(1)) {
