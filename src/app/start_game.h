@@ -33,6 +33,8 @@ struct StartOptions {
 // background): it is run again, later.
 using StartStep = std::function<bool()>;
 using StartSteps = std::vector<StartStep>;
+// All the steps at once, a waiting step again at once: where the device cannot compile in the
+// background (the desktop, the headless back-end), no step waits.
 void runAllSteps(StartSteps& steps);
 // initGame's work as steps, appended in its order.
 void addInitSteps(Game& game, StartSteps& steps);
