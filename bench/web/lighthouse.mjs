@@ -27,6 +27,16 @@ try {
     const figures = kFigures.map((a) => `${a} ${lhr.audits[a].displayValue}`).join(', ');
     console.log(`${form}: ${scores}`);
     console.log(`  ${figures}`);
+    // What the two slow figures come from: the element painted last as the largest, and the
+    // main thread's tasks of 50 ms or more.
+    const firstNode = (d) => (!d || typeof d !== 'object' ? null : d.type === 'node' ? d
+      : Object.values(d).reduce((found, v) => found || firstNode(v), null));
+    const lcpAudit = lhr.audits['largest-contentful-paint-element'];
+    const lcp = firstNode(lcpAudit.details);
+    if (lcp) console.log(`  largest contentful paint: ${lcp.selector} "${(lcp.nodeLabel || '').slice(0, 60)}"`);
+    else console.log(`  largest contentful paint: no element named (${lcpAudit.errorMessage || 'none in the trace'})`);
+    const tasks = lhr.audits['long-tasks'].details?.items || [];
+    console.log(`  long tasks: ${tasks.map((t) => `${Math.round(t.duration)} ms (${t.url || 'no script'})`).join(', ') || 'none'}`);
     for (const c of kCategories.slice(1)) {
       const failed = lhr.categories[c].auditRefs.filter((r) => r.weight > 0 && lhr.audits[r.id].score !== null && lhr.audits[r.id].score < 1);
       if (failed.length) console.log(`  ${c} falls short on: ${failed.map((r) => r.id).join(', ')}`);

@@ -5,6 +5,7 @@
 
 #include "app/measuring_switches.h"
 #include "app/start_game.h"
+#include "platform/start_up.h"
 
 // Ask hybrid-graphics drivers for the discrete adapter.
 extern "C" {
@@ -33,7 +34,14 @@ int main() {  // the command line is ignored
   options.camera = benchCamera();
   // TAVRELLE_BENCH_STATISTICS=1: the statistics panel (F3) from the first frame.
   if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) options.statistics = *statistics == '1';
-  static Game* game = startGame(options).release();  // lives until the process ends, reachable to the end
-  runMainLoop(*game);
+  // The start-up and the game live until the process ends, reachable to the end. The platform
+  // runs the steps (the browser between its events), then the loop.
+  static StartUp* startUp = new StartUp(options);
+  platform::runStartUp(
+      startUp, [](void* s) { return static_cast<StartUp*>(s)->step(); },
+      [](void* s) {
+        static Game* game = static_cast<StartUp*>(s)->take().release();
+        runMainLoop(*game);
+      });
   return 0;
 }

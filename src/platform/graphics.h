@@ -70,7 +70,13 @@ struct Pipeline {
   uintptr_t device = 0;
 
   Shader* shader(Stage stage) const;
-  void compile();
+  void compile();  // startCompile, then finishCompile
+  // The compile in two halves, for a start-up that has other work while the device compiles:
+  // started; compiled() asks without waiting whether the device is done; finishCompile ends it
+  // (waiting if it is not done) and is fatal when the device rejects the programs.
+  void startCompile();
+  bool compiled() const;
+  void finishCompile();
 };
 
 // Releases a compiled pipeline together with its programs (which no other pipeline may share).

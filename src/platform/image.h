@@ -15,4 +15,10 @@ bool decodeImage(std::span<const uint8_t> bytes, Image& image);
 // Decodes a PNG file; logs "Image %s" with the path. False when it cannot be opened or decoded.
 bool loadImage(const char* path, Image& image);
 
+// Decodes a PNG file ahead of the texture made from it, for a start-up that spreads its work:
+// the next Texture of that path takes the pixels, and logs and uploads them as it would have.
+// Nothing is kept of a file that cannot be opened or decoded (its texture reports it), nor of one
+// whose texture is already made.
+void decodeAhead(const char* path);
+
 }  // namespace platform

@@ -39,14 +39,14 @@ platform::VertexStructure structureOf(std::initializer_list<Element> elements) {
 }
 
 // The two programs with the structures in slot order (slot 0 per vertex, the next per instance),
-// compiled.
-platform::Pipeline* buildPipeline(std::vector<uint8_t>* bytes, const char* vertexPath, const char* fragmentPath,
+// their compile started.
+platform::Pipeline* startPipeline(std::vector<uint8_t>* bytes, const char* vertexPath, const char* fragmentPath,
                                   std::initializer_list<platform::VertexStructure> structures) {
   platform::Pipeline* pipeline = new platform::Pipeline;
   loadPrograms(*pipeline, bytes, vertexPath, fragmentPath);
   for (const platform::VertexStructure& structure : structures)
     pipeline->inputLayout[pipeline->inputLayoutCount++] = structure;
-  pipeline->compile();
+  pipeline->startCompile();
   return pipeline;
 }
 
@@ -69,19 +69,36 @@ platform::VertexStructure makeCloudInstanceStructure() {
 }
 
 void createPipelines(RenderPipelines& pipelines) {
+  startAntPipeline(pipelines);
+  startMeshPipeline(pipelines);
+  finishAntPipeline(pipelines);
+  finishMeshPipeline(pipelines);
+}
+
+void startAntPipeline(RenderPipelines& pipelines) {
   // Ants: per-vertex mesh data in slot 0, one instance record per ant in slot 1.
-  platform::Pipeline* ant = buildPipeline(&pipelines.shaderBytes[0], "shader.vert", "shader.frag",
-                                          {makeMeshVertexStructure(), makeAntInstanceStructure()});
-  pipelines.ant.pipeline = ant;
+  pipelines.ant.pipeline = startPipeline(&pipelines.shaderBytes[0], "shader.vert", "shader.frag",
+                                         {makeMeshVertexStructure(), makeAntInstanceStructure()});
+}
+
+void finishAntPipeline(RenderPipelines& pipelines) {
+  platform::Pipeline* ant = pipelines.ant.pipeline;
+  ant->finishCompile();
   pipelines.ant.tex = platform::getTextureUnit(*ant, "tex");
   pipelines.ant.P = platform::getConstantLocation(*ant, "P");
   pipelines.ant.V = platform::getConstantLocation(*ant, "V");
   platform::getConstantLocation(*ant, "lightPos");  // looked up, never set: it stays zero
+}
 
+void startMeshPipeline(RenderPipelines& pipelines) {
   pipelines.meshVertexStructure = makeMeshVertexStructure();
-  platform::Pipeline* mesh =
-      buildPipeline(&pipelines.shaderBytes[2], "shader2.vert", "shader2.frag", {pipelines.meshVertexStructure});
-  pipelines.mesh.pipeline = mesh;
+  pipelines.mesh.pipeline =
+      startPipeline(&pipelines.shaderBytes[2], "shader2.vert", "shader2.frag", {pipelines.meshVertexStructure});
+}
+
+void finishMeshPipeline(RenderPipelines& pipelines) {
+  platform::Pipeline* mesh = pipelines.mesh.pipeline;
+  mesh->finishCompile();
   pipelines.mesh.tex = platform::getTextureUnit(*mesh, "tex");
   pipelines.mesh.P = platform::getConstantLocation(*mesh, "P");
   pipelines.mesh.V = platform::getConstantLocation(*mesh, "V");
@@ -89,8 +106,9 @@ void createPipelines(RenderPipelines& pipelines) {
 }
 
 void createCloudPipeline(RenderPipelines& pipelines) {
-  platform::Pipeline* cloud = buildPipeline(&pipelines.shaderBytes[4], "scent-cloud.vert", "scent-cloud.frag",
+  platform::Pipeline* cloud = startPipeline(&pipelines.shaderBytes[4], "scent-cloud.vert", "scent-cloud.frag",
                                             {makeCloudCubeStructure(), makeCloudInstanceStructure()});
+  cloud->finishCompile();
   pipelines.cloud.pipeline = cloud;
   pipelines.cloud.P = platform::getConstantLocation(*cloud, "P");
   pipelines.cloud.V = platform::getConstantLocation(*cloud, "V");

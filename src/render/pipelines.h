@@ -47,6 +47,14 @@ constexpr int kCloudInstanceFloats = 7;
 
 // "shader.vert"/"shader.frag" -> ant pipeline, then "shader2.vert"/"shader2.frag" -> mesh pipeline.
 void createPipelines(RenderPipelines& pipelines);
+// Its steps, in that order, for a start-up that does other work while the device compiles
+// (between the starts and the finishes): each pipeline's files read and its compile started
+// (Pipeline::startCompile), then each compile finished (once the pipeline says it is compiled,
+// or waiting for it) and the pipeline's constants found.
+void startAntPipeline(RenderPipelines& pipelines);
+void finishAntPipeline(RenderPipelines& pipelines);
+void startMeshPipeline(RenderPipelines& pipelines);
+void finishMeshPipeline(RenderPipelines& pipelines);
 // "scent-cloud.vert"/"scent-cloud.frag" -> cloud pipeline, opened the same way; only when the
 // cloud first shows, so that the game starts and runs without them until then.
 void createCloudPipeline(RenderPipelines& pipelines);

@@ -2,6 +2,10 @@
 // drawing order and the pick's tie order, and the log shows it).
 #include "scene/kitchen_layout.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/image.h"
 #include "platform/log.h"
 #include "scene/mesh_object.h"
 #include "scene/scene.h"
@@ -89,51 +93,93 @@ const Group kGroups[] = {
     {"Load cupboard", 4, {{13, 13}, {14, 18}, {19, 19}, {20, 20}}},
 };
 
-struct Parts {
-  MeshObject* body = nullptr;
-  MeshObject* door = nullptr;
-  MeshObject* openDoor = nullptr;
-};
-
-void buildBatch(Scene& scene, Batch batch, const platform::VertexStructure& structure) {
-  Parts parts[kKitchenObjectCount];
-  for (int slot = batch.first; slot <= batch.last; ++slot) {
-    const KitchenRow& row = kKitchenRows[slot];
-    parts[slot].body = new MeshObject(row.body, row.bodyCollider, row.texture, structure);
-    if (row.door) parts[slot].door = new MeshObject(row.door, row.doorCollider, row.texture, structure);
-    if (row.openDoor) parts[slot].openDoor = new MeshObject(row.openDoor, nullptr, row.texture, structure);
-  }
-  for (int slot = batch.first; slot <= batch.last; ++slot) {
-    const KitchenRow& row = kKitchenRows[slot];
-    scene.worldObjects[slot] = new WorldObject(parts[slot].body, parts[slot].door, parts[slot].openDoor,
-                                               row.position, row.angle, 0.0f, 0.0f, false);
-  }
-  for (int slot = batch.first; slot <= batch.last; ++slot) {
-    WorldObject& owner = *scene.worldObjects[slot];
-    const char* trigger = kKitchenRows[slot].trigger;
-    if (trigger) owner.trigger = new Trigger(trigger, owner.model, 1.0f, structure);
-  }
-}
-
 }  // namespace
 
-void buildKitchen(Scene& scene, const platform::VertexStructure& meshVertexStructure) {
-  scene.roomMatrix = Mat4::translation(kRoomOffset);
-  int piece = 0;
-  for (const RoomPiece& row : kRoomPieces) {
-    MeshObject* mesh = new MeshObject(row.mesh, row.collider, row.texture, meshVertexStructure);
-    scene.roomPieces[piece++] = mesh;
-    // Each room collider file holds one box.
-    if (mesh->colliderCount > 0) transformBox(mesh->colliders[0], scene.roomMatrix);
-  }
-  scene.roomPieces[piece] = nullptr;
+// One piece of work of the kitchen's build, in buildKitchen's order: a room piece, a group's
+// log line, or one of a batch's slots (its mesh objects, its world object, its trigger; a batch
+// builds all its slots' mesh objects, then all their world objects, then all their triggers).
+// A texture's first user is preceded by the texture's decoding, a piece of its own.
+struct KitchenBuild::Piece {
+  enum Kind { Decode, Room, Log, Meshes, World, Trigger, Done } kind;
+  int index;                      // the room piece, the group or the slot
+  const char* texture = nullptr;  // Decode's
+};
 
-  for (const Group& group : kGroups) {
-    platform::log("%s", group.logLine);
-    for (int i = 0; i < group.batchCount; ++i) buildBatch(scene, group.batches[i], meshVertexStructure);
+KitchenBuild::KitchenBuild() {
+  std::vector<std::string> decoded;
+  auto add = [&](Piece::Kind kind, int index, const char* texture) {
+    if (texture && std::find(decoded.begin(), decoded.end(), texture) == decoded.end()) {
+      decoded.emplace_back(texture);
+      pieces_.push_back({Piece::Decode, index, texture});
+    }
+    pieces_.push_back({kind, index});
+  };
+  for (int piece = 0; piece < kRoomPieceCount; ++piece) add(Piece::Room, piece, kRoomPieces[piece].texture);
+  int group = 0;
+  for (const Group& g : kGroups) {
+    add(Piece::Log, group++, nullptr);
+    for (int i = 0; i < g.batchCount; ++i) {
+      const Batch batch = g.batches[i];
+      for (Piece::Kind kind : {Piece::Meshes, Piece::World, Piece::Trigger})
+        for (int slot = batch.first; slot <= batch.last; ++slot)
+          if (kind != Piece::Trigger || kKitchenRows[slot].trigger)
+            add(kind, slot, kind == Piece::Meshes ? kKitchenRows[slot].texture : nullptr);
+    }
   }
-  scene.worldObjects[kFirstPizzaSlot] = nullptr;
-  scene.pickedObject = nullptr;
+  add(Piece::Done, 0, nullptr);
+}
+
+KitchenBuild::~KitchenBuild() = default;
+
+size_t KitchenBuild::size() const { return pieces_.size(); }
+
+bool KitchenBuild::step(Scene& scene, const platform::VertexStructure& structure) {
+  const Piece piece = pieces_[next_++];
+  switch (piece.kind) {
+    case Piece::Decode: platform::decodeAhead(piece.texture); break;
+    case Piece::Room: {
+      if (piece.index == 0) scene.roomMatrix = Mat4::translation(kRoomOffset);
+      const RoomPiece& row = kRoomPieces[piece.index];
+      MeshObject* mesh = new MeshObject(row.mesh, row.collider, row.texture, structure);
+      scene.roomPieces[piece.index] = mesh;
+      // Each room collider file holds one box.
+      if (mesh->colliderCount > 0) transformBox(mesh->colliders[0], scene.roomMatrix);
+      scene.roomPieces[piece.index + 1] = nullptr;
+      break;
+    }
+    case Piece::Log: platform::log("%s", kGroups[piece.index].logLine); break;
+    case Piece::Meshes: {
+      const KitchenRow& row = kKitchenRows[piece.index];
+      Parts& parts = parts_[piece.index];
+      parts.body = new MeshObject(row.body, row.bodyCollider, row.texture, structure);
+      if (row.door) parts.door = new MeshObject(row.door, row.doorCollider, row.texture, structure);
+      if (row.openDoor) parts.openDoor = new MeshObject(row.openDoor, nullptr, row.texture, structure);
+      break;
+    }
+    case Piece::World: {
+      const KitchenRow& row = kKitchenRows[piece.index];
+      const Parts& parts = parts_[piece.index];
+      scene.worldObjects[piece.index] =
+          new WorldObject(parts.body, parts.door, parts.openDoor, row.position, row.angle, 0.0f, 0.0f, false);
+      break;
+    }
+    case Piece::Trigger: {
+      WorldObject& owner = *scene.worldObjects[piece.index];
+      owner.trigger = new Trigger(kKitchenRows[piece.index].trigger, owner.model, 1.0f, structure);
+      break;
+    }
+    case Piece::Done:
+      scene.worldObjects[kFirstPizzaSlot] = nullptr;
+      scene.pickedObject = nullptr;
+      break;
+  }
+  return next_ < pieces_.size();
+}
+
+void buildKitchen(Scene& scene, const platform::VertexStructure& meshVertexStructure) {
+  KitchenBuild build;
+  while (build.step(scene, meshVertexStructure)) {
+  }
 }
 
 void releaseKitchen(Scene& scene) {

@@ -6,7 +6,11 @@
 namespace platform::device {
 
 uintptr_t createProgram(const Shader& shader);        // fatal when the device rejects it
-uintptr_t compilePipeline(const Pipeline& pipeline);  // fatal when the device rejects it
+// A pipeline's compile: started, asked about without waiting, finished (fatal when the device
+// rejects it).
+uintptr_t startPipeline(const Pipeline& pipeline);
+bool pipelineCompiled(uintptr_t device);
+void finishPipeline(uintptr_t device, const Pipeline& pipeline);
 void destroyProgram(uintptr_t device);
 void destroyPipeline(uintptr_t device);
 void setPipeline(const Pipeline* pipeline);

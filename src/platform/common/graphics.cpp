@@ -67,13 +67,22 @@ Shader* Pipeline::shader(Stage stage) const {
 }
 
 void Pipeline::compile() {
+  startCompile();
+  finishCompile();
+}
+
+void Pipeline::startCompile() {
   for (int stage = 0; stage < kStageCount; ++stage) {
     const Shader* program = shader(static_cast<Stage>(stage));
     const int blockSize = program ? program->container.constantBlockSize : 0;
     constantBufferSize[stage] = blockSize >= 1 ? roundUpTo16(blockSize) : 0;
   }
-  device = device::compilePipeline(*this);
+  device = device::startPipeline(*this);
 }
+
+bool Pipeline::compiled() const { return device::pipelineCompiled(device); }
+
+void Pipeline::finishCompile() { device::finishPipeline(device, *this); }
 
 void destroyPipeline(Pipeline* pipeline) {
   if (!pipeline) return;

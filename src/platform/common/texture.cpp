@@ -6,6 +6,7 @@
 
 #include "platform/common/device.h"
 #include "platform/fatal.h"
+#include "platform/files.h"
 #include "platform/image.h"
 #include "platform/log.h"
 
@@ -30,6 +31,23 @@ SharedImage* findShared(const char* path) {
   return nullptr;
 }
 
+struct DecodedImage {
+  std::string path;
+  Image image;
+};
+std::vector<DecodedImage> gDecodedAhead;
+
+// The pixels decoded ahead for `path`, taken out of the list; false when there are none.
+bool takeDecoded(const char* path, Image& image) {
+  for (auto decoded = gDecodedAhead.begin(); decoded != gDecodedAhead.end(); ++decoded) {
+    if (decoded->path != path) continue;
+    image = std::move(decoded->image);
+    gDecodedAhead.erase(decoded);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Texture::Texture(const char* imagePath) : fromFile_(true) {
@@ -42,12 +60,22 @@ Texture::Texture(const char* imagePath) : fromFile_(true) {
     return;
   }
   Image image;
-  if (!loadImage(imagePath, image)) fatalCouldNotOpen(imagePath);
+  if (takeDecoded(imagePath, image)) log("Image %s", imagePath);
+  else if (!loadImage(imagePath, image)) fatalCouldNotOpen(imagePath);
   width = image.width;
   height = image.height;
   format = TextureFormat::RGBA8;
   create(image.rgba.data(), true);
   sharedImages().push_back({imagePath, device, width, height, 1});
+}
+
+void decodeAhead(const char* path) {
+  if (findShared(path)) return;
+  for (const DecodedImage& decoded : gDecodedAhead)
+    if (decoded.path == path) return;
+  DecodedImage decoded{path, {}};
+  std::vector<uint8_t> bytes;
+  if (readWholeFile(path, bytes) && decodeImage(bytes, decoded.image)) gDecodedAhead.push_back(std::move(decoded));
 }
 
 Texture::Texture(int width_, int height_, TextureFormat format_, const uint8_t* pixels)

@@ -28,8 +28,6 @@ void checkErrors() {
   if (error != GL_NO_ERROR) fatalGlError(error);
 }
 
-void endStartUp() { checkErrors(); }
-
 void endFrame() { checkErrors(); }
 
 void checkSinceLastCheck() { checkErrors(); }

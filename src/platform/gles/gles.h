@@ -7,7 +7,9 @@
 namespace platform::gles {
 
 void initDevice();
-void endStartUp();  // fatal when a graphics call of the start-up failed
+// The context compiles programs in the background (KHR_parallel_shader_compile turned on):
+// pipelines are asked whether they are done rather than waited for.
+void compileInParallel();
 void endFrame();  // fatal when a graphics call of the frame failed
 // Fatal when a graphics call since the last check failed: for a back-end whose frames do not
 // check, since a check waits for the GPU (the browser's).

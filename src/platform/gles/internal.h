@@ -44,6 +44,10 @@ void forgetVertexArraysWith(GLuint buffer);
 void bindSpareVertexArray();
 void initVertexArrays();
 
+// The context compiles and links in the background (compileInParallel, gles.h): a pipeline
+// says without waiting whether it is done.
+extern bool gParallelCompile;
+
 // Ends the program with "Error: %s" and the name of the error.
 [[noreturn]] void fatalGlError(GLenum error);
 // Any error left by the calls before is fatal.

@@ -10,7 +10,12 @@
 #include "platform/common/device.h"
 #include "platform/fatal.h"
 #include "platform/gles/internal.h"
+#include "platform/gles/gles.h"
 #include "platform/gles/state_cache.h"
+
+#ifndef GL_COMPLETION_STATUS_KHR
+#define GL_COMPLETION_STATUS_KHR 0x91B1  // KHR_parallel_shader_compile
+#endif
 
 namespace platform {
 namespace gles {
@@ -44,6 +49,12 @@ bool gEverUploaded = false;
   while (!log.empty() && (log.back() == '\n' || log.back() == ' ')) log.pop_back();  // the report adds its own line end
   if (log.empty()) fatalError("Unknown error");
   fatalError("Error: %s", log.c_str());
+}
+
+void checkCompiled(GLuint shader) {
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) fatalInfoLog(shader, false);
 }
 
 void componentsOf(VertexData data, GLint& components, GLenum& type, GLboolean& normalized) {
@@ -135,6 +146,10 @@ void uploadConstants(const GlPipeline& gl) {
 
 }  // namespace
 
+bool gParallelCompile = false;
+
+void compileInParallel() { gParallelCompile = true; }
+
 // The buffer stays bound to the generic binding too: nothing else binds a uniform buffer.
 void initConstants() {
   GLint alignment = 16;
@@ -166,14 +181,12 @@ uintptr_t createProgram(const Shader& shader) {
   const GLint length = static_cast<GLint>(shader.container.program.size());
   glShaderSource(object, 1, &source, &length);
   glCompileShader(object);
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
-  if (!compiled) gles::fatalInfoLog(object, false);
+  // The status would wait for the compile: it is asked when the pipeline's link failed.
   gles::checkCreation();
   return object;
 }
 
-uintptr_t compilePipeline(const Pipeline& pipeline) {
+uintptr_t startPipeline(const Pipeline& pipeline) {
   if (!pipeline.vertexShader || !pipeline.fragmentShader) fatalError("Error: %s", "a pipeline needs a vertex and a fragment program");
   if (pipeline.geometryShader || pipeline.tessellationEvaluationShader || pipeline.tessellationControlShader)
     fatalError("Error: %s", "OpenGL ES runs vertex and fragment programs only");
@@ -183,14 +196,31 @@ uintptr_t compilePipeline(const Pipeline& pipeline) {
   glAttachShader(gl->program, static_cast<GLuint>(pipeline.vertexShader->device));
   glAttachShader(gl->program, static_cast<GLuint>(pipeline.fragmentShader->device));
   glLinkProgram(gl->program);
+  gles::checkCreation();
+  return reinterpret_cast<uintptr_t>(gl);
+}
+
+bool pipelineCompiled(uintptr_t device) {
+  if (!gles::gParallelCompile) return true;
+  GLint done = GL_FALSE;
+  glGetProgramiv(reinterpret_cast<const GlPipeline*>(device)->program, GL_COMPLETION_STATUS_KHR, &done);
+  return done;
+}
+
+// A program that did not compile is named before the link that failed with it.
+void finishPipeline(uintptr_t device, const Pipeline& pipeline) {
+  GlPipeline* gl = reinterpret_cast<GlPipeline*>(device);
   GLint linked = GL_FALSE;
   glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
-  if (!linked) gles::fatalInfoLog(gl->program, true);
+  if (!linked) {
+    gles::checkCompiled(static_cast<GLuint>(pipeline.vertexShader->device));
+    gles::checkCompiled(static_cast<GLuint>(pipeline.fragmentShader->device));
+    gles::fatalInfoLog(gl->program, true);
+  }
   gles::bindSamplers(gl->program, pipeline);
   gles::bindConstantBlocks(*gl, pipeline);
   gles::buildInputs(*gl, pipeline);
   gles::checkCreation();
-  return reinterpret_cast<uintptr_t>(gl);
 }
 
 void destroyProgram(uintptr_t device) {

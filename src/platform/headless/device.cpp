@@ -43,10 +43,12 @@ uintptr_t createProgram(const Shader&) {
   return gNextHandle++;
 }
 
-uintptr_t compilePipeline(const Pipeline&) {
+uintptr_t startPipeline(const Pipeline&) {
   ++gRecorder.livePipelines;
   return gNextHandle++;
 }
+bool pipelineCompiled(uintptr_t) { return true; }
+void finishPipeline(uintptr_t, const Pipeline&) {}
 
 void destroyProgram(uintptr_t) { --gRecorder.liveShaders; }
 void destroyPipeline(uintptr_t) { --gRecorder.livePipelines; }

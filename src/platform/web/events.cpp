@@ -149,6 +149,7 @@ void step(void*) {
   // While the GPU still draws the last frame, a new one would only queue behind it, and the
   // picture would fall frames behind the game: this animation frame passes.
   if (!gles::lastFrameDrawn()) return;
+  if (web::graphicsCheckComing()) return;  // nothing in flight now: the check does not wait
   {
     InGame inGame;
     web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it
@@ -201,7 +202,9 @@ void unlockMouse() {
 void processMessages() {}
 
 void runLoop(const bool& running) {
-  gles::endStartUp();  // before any frame: the start-up's creations were not checked one by one
+  // The start-up's creations were not checked one by one: they are, once the GPU has done them,
+  // before the first frame (watchGraphicsErrors).
+  gles::fenceFrame();
   gRunning = &running;
   web::watchGraphicsErrors();
   web::tellPage("running");

@@ -43,9 +43,12 @@ void pointerOnCanvas(double x, double y, int& frameX, int& frameY);
 // the next mouse press (events.cpp).
 void fingerDown();
 
-// Graphics errors (graphics_errors.cpp): watched between frames once the loop runs, and
-// checked now (a failure ends the game as any fatal error of game code does).
+// Graphics errors (graphics_errors.cpp): watched once the loop runs (the start-up's first), or
+// checked now (a failure ends the game as any fatal error of game code does). Asked by the loop
+// when the last frame is drawn: true while a check that was due runs first, in a task of its
+// own (no frame is drawn till then).
 void watchGraphicsErrors();
+bool graphicsCheckComing();
 void checkGraphicsErrors();
 
 // The page's side: its status line and frame counter.

@@ -55,8 +55,9 @@ void createWindow(const WindowSettings& settings) {
   attributes.premultipliedAlpha = EM_FALSE;
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
-  // The game draws with WebGL 2 itself and no extension. Turning on every one the browser offers
-  // (the default) asks the GPU process once for each: 80 ms of a visit with software WebGL.
+  // The game draws with WebGL 2 itself and no extension; it turns on the background compile
+  // alone (below). Turning on every one the browser offers (the default) asks the GPU process
+  // once for each: 80 ms of a visit with software WebGL.
   attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) fatalError("Error: %s", "This browser has no WebGL 2");
@@ -65,6 +66,9 @@ void createWindow(const WindowSettings& settings) {
   watchContext(context);
   installInput();
   gles::initDevice();
+  // Where the browser compiles programs in the background, the start-up goes on meanwhile
+  // instead of waiting for each compile and link.
+  if (emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile")) gles::compileInParallel();
 }
 
 // The page has its own full-screen button; the browser keeps F11 for itself.
