@@ -260,7 +260,8 @@ export const cases = {
     const aside = await cameraRests(page, lines, 'after the stick');
     const side = alongView(before.pos, aside.pos, before.horizontal, before.vertical);
     console.log(`stick: ${side.distance.toFixed(3)} units, ${side.along.toFixed(4)} of them along the view`);
-    check(side.distance > 0.05 && Math.abs(side.along) < 0.1 * side.distance, `the stick moved ${JSON.stringify(side)}`);
+    // The oven's door begins some 0.045 units to the side: the camera stops there or a little past.
+    check(side.distance > 0.02 && Math.abs(side.along) < 0.1 * side.distance, `the stick moved ${JSON.stringify(side)}`);
 
     // A long press opens the door: the oven's front changes. A second finger's long press, held
     // with the first, comes within the door's 3 s and is refused by it alone: its log line.
