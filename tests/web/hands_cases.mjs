@@ -35,7 +35,8 @@ async function crosshairNow(page) {
 }
 
 const countLines = (lines, prefix) => lines.filter((l) => l.type === 'log' && l.text.startsWith(prefix)).length;
-const pizzaPlaced = (lines) => countLines(lines, 'Image Data/Textures/pizza.png') > 0;
+const kPizzaLine = 'Image Data/Textures/pizza.png';  // each pizza placed loads its texture
+const pizzaPlaced = (lines) => countLines(lines, kPizzaLine) > 0;
 
 async function framesPass(page, count, what) {
   const before = (await pageState(page)).frames;
@@ -266,6 +267,7 @@ export const cases = {
     // A long press opens the door: the oven's front changes. A second finger's long press, held
     // with the first, comes within the door's 3 s and is refused by it alone: its log line.
     const closed = (await canvasPicture(page)).picture;
+    const pizzas = countLines(lines, kPizzaLine);
     await fingers.down(3, ...centre);
     await fingers.down(4, centre[0] + 40, centre[1]);
     await holdFor(page, await lastDown(page), 650, 'two long presses');
@@ -277,7 +279,8 @@ export const cases = {
     await waitFor(() => countLines(lines, 'Cool down') === 1, 'the refused second long press', 5000);
     await framesPass(page, 3, 'after the long presses');
     check(countLines(lines, 'Cool down') === 1, `two long presses logged ${countLines(lines, 'Cool down')} cool-downs`);
-    check(!(await crosshairNow(page) === 'red'), 'a long press placed a pizza');
+    // Counted in the log, not by the crosshair's colour: the open door may show the tap's pizza.
+    check(countLines(lines, kPizzaLine) === pizzas, 'a long press placed a pizza');
     console.log(`long press: ${(opened * 100).toFixed(0)}% of the oven's front changed, the second refused`);
 
     // A drag of a quarter of the picture's width turns a quarter of half a turn, while the stick
