@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/pizzas.h"
-#include "app/start_game.h"
+#include "app/start/start_game.h"
 #include "platform/headless/headless.h"
 #include "platform/log.h"
 

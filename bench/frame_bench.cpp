@@ -12,6 +12,8 @@
 
 #include "alloc_counter.h"
 #include "app/actions.h"
+#include "app/camera.h"
+#include "app/frame.h"
 #include "bench_game.h"
 #include "platform/gamepad.h"
 #include "platform/log.h"

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "app/game.h"
-#include "app/hud.h"
+#include "app/overlays/hud.h"
+#include "app/overlays/hud.h"
 #include "platform/headless/headless.h"
 
 static void BM_DrawHud(benchmark::State& state) {

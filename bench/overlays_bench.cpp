@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "app/frame.h"
 #include "bench_game.h"
 #include "platform/log.h"
-#include "app/bindings_in_force.h"
+#include "app/input/bindings_in_force.h"
 #include "app/game.h"
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "platform/headless/headless.h"
 
 namespace {

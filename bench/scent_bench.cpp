@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "app/frame.h"
 #include "bench_game.h"
 #include "platform/log.h"
 #include "app/game.h"

@@ -17,9 +17,9 @@ tavrelle_sources(TAVRELLE_FORMATS_SOURCES formats)
 set(TAVRELLE_MATHS_SOURCES ${CMAKE_SOURCE_DIR}/src/render/math.cpp)
 tavrelle_sources(TAVRELLE_GAME_SOURCES render scene colony app)
 # The entry point, the maths and the scripted game are libraries of their own.
-list(FILTER TAVRELLE_GAME_SOURCES EXCLUDE REGEX "/src/app/main\\.cpp$|/src/render/math\\.cpp$|/src/app/headless/")
+list(FILTER TAVRELLE_GAME_SOURCES EXCLUDE REGEX "/src/app/start/main\\.cpp$|/src/render/math\\.cpp$|/src/app/headless/")
 tavrelle_sources(TAVRELLE_REPLAY_RUNNER_SOURCES app/headless)
-set(TAVRELLE_MAIN_SOURCE ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+set(TAVRELLE_MAIN_SOURCE ${CMAKE_SOURCE_DIR}/src/app/start/main.cpp)
 
 # The platform layer: the parts every back-end shares, then one list per back-end.
 tavrelle_sources(TAVRELLE_PLATFORM_COMMON platform/common)

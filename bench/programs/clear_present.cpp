@@ -2,7 +2,7 @@
 // presented and nothing else (run with TAVRELLE_UNPACED=1). With TAVRELLE_FRAME_LIMIT=1 it only
 // creates the window and presents once.
 #include "app/measuring_switches.h"
-#include "app/window_settings.h"
+#include "app/start/window_settings.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"
 #include "platform/window.h"

@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/frame.h"
 #include "app/measuring_switches.h"
 #include "app/pizzas.h"
-#include "app/start_game.h"
+#include "app/start/start_game.h"
 #include "platform/log.h"
 #include "platform/window.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/camera.h"
 #include "app/game.h"
 
 void updateCameraVectors(Game& game, Vec3& side) {

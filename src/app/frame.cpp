@@ -2,8 +2,11 @@
 // moved by keys and sticks), pick, kitchen, room, ants, the scent cloud, HUD, the scent map,
 // overlays, present. The game's own CPU time of each part is measured on the platform counter.
 #include "app/actions.h"
+#include "app/camera.h"
+#include "app/frame.h"
 #include "app/game.h"
-#include "app/options_overlay.h"
+#include "app/options/options_overlay.h"
+#include "app/overlays/hud.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"

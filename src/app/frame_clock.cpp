@@ -1,3 +1,4 @@
+#include "app/frame.h"
 #include "app/game.h"
 #include "platform/clock.h"
 

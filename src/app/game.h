@@ -1,17 +1,18 @@
 #pragma once
+// Room app/: the frame and the Game; the rooms below it each hold one part of the game.
 // The game's whole state, handed to every callback; nothing of the game lives in globals.
 #include <cstdint>
 #include <vector>
 
-#include "app/action_curves.h"
-#include "app/bindings.h"
-#include "app/bindings_in_force.h"
-#include "app/options_input.h"
-#include "app/options_screen.h"
-#include "app/overlays.h"
-#include "app/player_settings.h"
-#include "app/scent_view.h"
-#include "app/touch_gestures.h"
+#include "app/controls/action_curves.h"
+#include "app/controls/bindings.h"
+#include "app/input/bindings_in_force.h"
+#include "app/options/options_input.h"
+#include "app/options/options_screen.h"
+#include "app/overlays/overlays.h"
+#include "app/settings/player_settings.h"
+#include "app/scent/scent_view.h"
+#include "app/controls/touch_gestures.h"
 #include "colony/colony.h"
 #include "platform/input_event.h"
 #include "platform/random.h"
@@ -84,22 +85,6 @@ struct Game {
   OptionsScreen options;
   OptionsDevices optionsDevices;  // a pad's stick and a finger on the options
 };
-
-// Start-up and frame
-void initGame(Game& game);
-void updateAndDrawFrame(Game& game);
-double advanceFrameClock(Game& game);  // returns dt
-double secondsSinceStart(const Game& game);  // on the platform counter, as the frame clock reads it
-void updateCameraVectors(Game& game, Vec3& side);
-void moveCamera(Game& game, float dt, Vec3 side);
-Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up);
-Mat4 buildCameraProjection(float angle = 22.5f);  // radians, as settings' projectionAngle gives
-void drawHud(Game& game);
-
-// Steps of startGame (app/start_game.h), and the platform's loop for a started game.
-void startClock(Game& game);
-void registerInputCallbacks(Game& game);
-void runMainLoop(Game& game);
 
 // The devices' one callback: it records, and the frame acts (app/actions.h).
 PlatformOffers platformOffers();  // what the bindings may need, asked of the platform

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/camera.h"
 #include "app/game.h"
 #include "platform/keys.h"
 #include "support/game_fixture.h"

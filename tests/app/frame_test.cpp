@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/camera.h"
+#include "app/frame.h"
+#include "app/start/main_loop.h"
 #include "platform/keys.h"
 #include "scene/mesh_object.h"
 #include "support/game_fixture.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/frame.h"
 #include "app/world_hash.h"
 #include "platform/keys.h"
 #include "app/pizzas.h"

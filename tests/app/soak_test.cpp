@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/frame.h"
 #include "app/game.h"
-#include "app/start_game.h"
+#include "app/start/start_game.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "platform/log.h"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/camera.h"
 #include "platform/log.h"
 #include "scene/world_object.h"
 #include "support/game_fixture.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/measuring_switches.h"
-#include "app/window_settings.h"
+#include "app/start/window_settings.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keys.h"

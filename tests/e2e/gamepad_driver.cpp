@@ -18,9 +18,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/frame.h"
 #include "app/game.h"
 #include "app/measuring_switches.h"
-#include "app/start_game.h"
+#include "app/start/start_game.h"
 #include "platform/log.h"
 #include "platform/window.h"
 #include "sdl/virtual_pad.h"

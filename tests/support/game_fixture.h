@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "app/start_game.h"
+#include "app/frame.h"
+#include "app/start/start_game.h"
 #include "platform/headless/headless.h"
 
 class GameTest : public testing::Test {

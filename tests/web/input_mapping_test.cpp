@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bindings.h"
+#include "app/controls/bindings.h"
 #include "platform/keys.h"
 #include "platform/logical_frame.h"
 #include "platform/sdl/sdl.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/bindings.h"
+#include "app/controls/bindings.h"
 
 namespace {
 

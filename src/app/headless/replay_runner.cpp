@@ -1,6 +1,7 @@
 #include "app/headless/replay_runner.h"
 
-#include "app/start_game.h"
+#include "app/frame.h"
+#include "app/start/start_game.h"
 #include "app/world_hash.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"

@@ -1,0 +1,212 @@
+// The devices' presses as the options screen's commands, and the settings it changes put in
+// force on the game.
+#include "app/options/options_input.h"
+
+#include <cmath>
+
+#include "app/actions.h"
+#include "app/camera.h"
+#include "app/game.h"
+#include "app/options/options_overlay.h"
+#include "app/settings/settings.h"
+#include "platform/gamepad.h"
+#include "platform/keys.h"
+#include "platform/touch.h"
+#include "platform/window.h"
+
+namespace {
+
+namespace key = platform::key;
+namespace pad = platform::gamepad;
+using enum OptionsCommand;
+
+struct CommandInput {
+  Input input;
+  OptionsCommand command;
+};
+// The screen's own inputs on every device, whatever the bindings: arrows and d-pads move the
+// focus and change a value, Enter and A select, Backspace, Escape and B go back, Tab, the page
+// keys and the shoulders turn the page. The mouse's right button goes back; its left one works
+// where it points (optionsPoint).
+constexpr CommandInput kCommands[] = {
+    {{InputKind::Key, key::Up}, Up},
+    {{InputKind::Key, key::Down}, Down},
+    {{InputKind::Key, key::Left}, Left},
+    {{InputKind::Key, key::Right}, Right},
+    {{InputKind::Key, key::Enter}, Accept},
+    {{InputKind::Key, key::Space}, Accept},
+    {{InputKind::Key, key::Backspace}, Back},
+    {{InputKind::Key, key::Escape}, Back},
+    {{InputKind::Key, key::Tab}, NextPage},
+    {{InputKind::Key, key::PageDown}, NextPage},
+    {{InputKind::Key, key::PageUp}, PreviousPage},
+    {{InputKind::MouseButton, 1}, Back},
+    {{InputKind::PadButton, pad::DpadUp}, Up},
+    {{InputKind::PadButton, pad::DpadDown}, Down},
+    {{InputKind::PadButton, pad::DpadLeft}, Left},
+    {{InputKind::PadButton, pad::DpadRight}, Right},
+    {{InputKind::PadButton, pad::A}, Accept},
+    {{InputKind::PadButton, pad::B}, Back},
+    {{InputKind::PadButton, pad::RightShoulder}, NextPage},
+    {{InputKind::PadButton, pad::LeftShoulder}, PreviousPage},
+};
+
+bool commandOf(Input input, OptionsCommand& command) {
+  for (const CommandInput& entry : kCommands)
+    if (entry.input == input) {
+      command = entry.command;
+      return true;
+    }
+  return false;
+}
+
+// The window's own actions work over the screen too: full screen, and a screenshot of it.
+bool windowAction(const Game& game, Input input, Action& action) {
+  for (const Action window : {Action::ToggleFullScreen, Action::SaveScreenshot})
+    if (boundTo(game.bindings, input, window) && exists(needsOf(window), platformOffers())) {
+      action = window;
+      return true;
+    }
+  return false;
+}
+
+void letGoOfEverything(Game& game) {
+  game.keys = HeldKeys{};
+  game.touches.cancelAll();
+  game.optionsDevices = {};
+}
+
+// A change is in force at once, and kept where the game keeps the player's settings.
+void changed(Game& game) {
+  applySettings(game);
+  if (game.settings.kept) savePlayerSettings(game.settings);
+}
+
+void closed(Game& game) {
+  letGoOfEverything(game);
+  platform::lockMouse();
+}
+
+void command(Game& game, OptionsCommand command) {
+  if (optionsCommand(game.options, game.settings.values, command)) changed(game);
+  if (!game.options.open) closed(game);
+}
+
+}  // namespace
+
+void applySettings(Game& game) {
+  const Settings& settings = game.settings.values;
+  bindingsInForce(settings, game.bindings);
+  game.analog.zones = {settings.padMoveDeadZone, settings.padLookDeadZone};
+  game.cameraProjection = buildCameraProjection(projectionAngle(settings.fieldOfView));
+  nameControls(game);
+}
+
+void toggleOptions(Game& game) {
+  OptionsScreen& screen = game.options;
+  if (screen.open) {
+    screen.open = false;
+    closed(game);
+    return;
+  }
+  openOptions(screen);
+  letGoOfEverything(game);
+  platform::unlockMouse();
+}
+
+void optionsPress(Game& game, Input input) {
+  OptionsScreen& screen = game.options;
+  Settings& settings = game.settings.values;
+  if (screen.waitingForInput) {
+    // Escape gives up rather than be bound: it is the quit's key.
+    if (input == Input{InputKind::Key, key::Escape}) return command(game, Back);
+    if (optionsInput(screen, settings, input)) return changed(game);
+    if (!screen.waitingForInput) return;  // taken, refused or the action's own
+    // An input of another device than the page's: its commands still go back.
+  } else if (boundTo(game.bindings, input, Action::ToggleOptions)) {
+    return toggleOptions(game);
+  }
+  OptionsCommand what;
+  if (commandOf(input, what)) return command(game, what);
+  Action window;
+  if (!screen.waitingForInput && windowAction(game, input, window)) act(game, window);
+}
+
+bool optionsHandlesKey(const Game& game, int code) {
+  const Input input{InputKind::Key, code};
+  OptionsCommand what;
+  Action window;
+  return game.options.waitingForInput || commandOf(input, what) || boundTo(game.bindings, input, Action::ToggleOptions) ||
+         windowAction(game, input, window);
+}
+
+void optionsSticks(Game& game) {
+  OptionsStickRepeat& repeat = game.optionsDevices.stick;
+  int held = -1;
+  for (const PadAxes& state : game.analog.pads) {
+    const float x = state.axes[pad::LeftX], y = state.axes[pad::LeftY];
+    const float tilt = OptionsStickRepeat::kTilt;
+    if (std::fabs(y) >= std::fabs(x) && std::fabs(y) > tilt) held = static_cast<int>(y < 0 ? Up : Down);
+    else if (std::fabs(x) > tilt) held = static_cast<int>(x < 0 ? Left : Right);
+    if (held >= 0) break;
+  }
+  if (held != repeat.command) {
+    repeat.command = held;
+    repeat.next = game.gameTime + OptionsStickRepeat::kFirstRepeatSeconds;
+  } else if (held < 0 || game.gameTime < repeat.next) {
+    return;
+  } else {
+    repeat.next += OptionsStickRepeat::kRepeatSeconds;
+  }
+  if (held >= 0) command(game, static_cast<OptionsCommand>(held));
+}
+
+void optionsPoint(Game& game, float x, float y) {
+  OptionsScreen& screen = game.options;
+  if (screen.waitingForInput) return;  // the focus stays on the action that waits
+  const OptionsSpot spot = optionsSpotAt(*game.smallFont, screen, x, y);
+  if (spot.kind == OptionsSpot::Kind::Page) {
+    while (static_cast<int>(screen.page) != spot.index && screen.open) command(game, NextPage);
+    return;
+  }
+  if (spot.kind != OptionsSpot::Kind::Row) return;
+  OptionsRow rows[OptionsScreen::kMaxRows];
+  optionsRows(screen.page, rows);
+  screen.focus = spot.index;
+  const OptionsRow& row = rows[spot.index];
+  if (!(row.kind == OptionsRowKind::Setting && row.setting->number)) command(game, Accept);
+  else if (spot.side != 0) command(game, spot.side < 0 ? Left : Right);
+}
+
+void optionsTouch(Game& game, const platform::Touch& touch) {
+  OptionsFinger& finger = game.optionsDevices.finger;
+  using platform::TouchPhase;
+  if (touch.phase == TouchPhase::Down) {
+    if (finger.id >= 0) return;  // one finger at a time
+    const OptionsSpot spot = optionsSpotAt(*game.smallFont, game.options, touch.x, touch.y);
+    OptionsRow rows[OptionsScreen::kMaxRows];
+    optionsRows(game.options.page, rows);
+    const bool number = spot.kind == OptionsSpot::Kind::Row && rows[spot.index].kind == OptionsRowKind::Setting &&
+                        rows[spot.index].setting->number;
+    finger = {.id = touch.id, .x = touch.x, .y = touch.y, .steppedX = touch.x, .onNumber = number};
+    if (number && !game.options.waitingForInput) game.options.focus = spot.index;
+    return;
+  }
+  if (touch.id != finger.id) return;
+  switch (touch.phase) {
+    case TouchPhase::Move:
+      finger.dragged |= std::hypot(touch.x - finger.x, touch.y - finger.y) >= OptionsFinger::kStill;
+      if (!finger.dragged || !finger.onNumber) return;
+      for (; touch.x - finger.steppedX >= OptionsFinger::kDragStep; finger.steppedX += OptionsFinger::kDragStep)
+        command(game, Right);
+      for (; finger.steppedX - touch.x >= OptionsFinger::kDragStep; finger.steppedX -= OptionsFinger::kDragStep)
+        command(game, Left);
+      return;
+    case TouchPhase::Up:
+      finger.id = -1;
+      if (!finger.dragged) optionsPoint(game, touch.x, touch.y);
+      return;
+    case TouchPhase::Cancel: finger.id = -1; return;
+    case TouchPhase::Down: return;
+  }
+}

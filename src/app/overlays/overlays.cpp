@@ -1,0 +1,284 @@
+// The player's overlays, drawn over the HUD: every rectangle first, then the text of one font
+// after the other, so that the painter flushes as little as it can.
+#include "app/overlays/overlays.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/controls/bindings.h"
+#include "app/game.h"
+#include "app/overlays/overlay_layout.h"
+#include "app/overlays/overlay_style.h"
+#include "app/controls/input_names.h"
+#include "app/settings/settings.h"
+#include "platform/controls_list.h"
+#include "platform/font.h"
+#include "platform/frame_stats.h"
+#include "platform/painter.h"
+
+namespace {
+
+using overlay::kLabel, overlay::kPanel, overlay::kTitle, overlay::kValue, overlay::panel;
+
+// Colours, 0xAARRGGBB, beside the panels' own.
+constexpr uint32_t kGraphBack = 0x60000000;
+constexpr uint32_t kFast = 0xFF58C46A;   // a frame within one refresh
+constexpr uint32_t kSlow = 0xFFE8A838;   // within two
+constexpr uint32_t kLate = 0xFFE0504A;   // beyond
+constexpr uint32_t kRefreshLine = 0xC0FFFFFF;
+
+// One refresh of a 60 Hz display, the rate the game is paced to: a frame within it was on time.
+constexpr float kRefreshMs = 16.7f;
+
+// ---- Statistics panel (F3): title, two rows, the graph, eight rows ----
+constexpr int kPad = 10;
+constexpr int kRowHeight = 17;
+constexpr int kTitleY = 7;
+constexpr int kFirstRowsY = 29;                       // rows 0 and 1
+constexpr int kGraphY = kFirstRowsY + 2 * kRowHeight + 6;
+constexpr int kGraphHeight = 64;                      // 2 x 16.7 ms
+constexpr int kGraphX = (overlay::kStatsPanelWidth - platform::FrameStatistics::kHistory) / 2;
+constexpr int kLastRowsY = kGraphY + kGraphHeight + 8;  // rows 2 to 9
+constexpr int kStatsPanelHeight = kLastRowsY + (Overlays::kRows - 2) * kRowHeight + 8;
+
+int rowY(int row) { return row < 2 ? kFirstRowsY + row * kRowHeight : kLastRowsY + (row - 2) * kRowHeight; }
+
+// ---- Controls help (F1): the bindings' help lines, the inputs in one column, what they do in
+// the next ----
+constexpr int kHelpRowHeight = 29;
+constexpr int kHelpWidth = 560;
+constexpr int kHelpTitleHeight = 58;
+constexpr int helpHeight(int lines) { return kHelpTitleHeight + lines * kHelpRowHeight + 40; }
+constexpr int helpY(int lines) { return (overlay::kScreenHeight - helpHeight(lines)) / 2; }
+constexpr int kHelpKeysX = 36;      // from the panel's left edge
+constexpr int kHelpActionsX = 236;
+
+// In the centre of the screen, or of the room left of the top-right panels when one shows.
+int helpX(const Overlays& o, bool mapShown) {
+  const int room = o.statistics || mapShown ? overlay::kStatsPanelX - overlay::kMargin : overlay::kScreenWidth;
+  return (room - kHelpWidth) / 2;
+}
+
+// ---- Hint: its panel reaches this far around the text ----
+constexpr int kHintPadX = 6, kHintPadY = 2, kHintHeight = 28;
+
+void drawGraph(platform::Painter& painter, float x, float y) {
+  const platform::FrameStatistics& frames = platform::frameStatistics();
+  painter.setColor(kGraphBack);
+  painter.fillRect(x, y, platform::FrameStatistics::kHistory, kGraphHeight);
+  // Newest at the right; a frame of 2 x 16.7 ms or more fills the height.
+  const int size = frames.historySize();
+  const float bottom = y + kGraphHeight;
+  const float left = x + platform::FrameStatistics::kHistory - size;
+  uint32_t color = 0;
+  for (int i = 0; i < size; ++i) {
+    const float ms = frames.historyMs(i);
+    const uint32_t want = ms <= kRefreshMs ? kFast : ms <= 2 * kRefreshMs ? kSlow : kLate;
+    if (want != color) painter.setColor(color = want);
+    const float height = std::clamp(ms / (2 * kRefreshMs), 0.0f, 1.0f) * kGraphHeight;
+    painter.fillRect(left + i, bottom - height, 1, height);
+  }
+  painter.setColor(kRefreshLine);
+  painter.fillRect(x, bottom - kGraphHeight / 2, platform::FrameStatistics::kHistory, 1);
+}
+
+// A help line's inputs: the table's words while every action of the line (its row and the rows
+// after it without words of their own) has its default inputs on the line's device; else the
+// names of the inputs in force, in the line's order.
+void helpLineInputs(const Settings& settings, const Settings& defaults, int first, char (&out)[40]) {
+  const std::span<const Binding> table = bindingTable();
+  const Device device = deviceOf(table[first].input.kind);
+  std::snprintf(out, sizeof out, "%s", table[first].helpInputs);
+  Action actions[kMaxBindings];
+  int count = 0;
+  bool changed = false;
+  for (int row = first; row < static_cast<int>(table.size()) && (row == first || !table[row].helpInputs); ++row) {
+    if (!actionName(table[row].action) || !isBindable(table[row].input.kind)) continue;
+    if (std::find(actions, actions + count, table[row].action) != actions + count) continue;
+    actions[count++] = table[row].action;
+    changed |= inputsOf(settings, table[row].action, device) != inputsOf(defaults, table[row].action, device);
+  }
+  if (!changed) return;
+  size_t used = 0;
+  out[0] = '\0';
+  for (int i = 0; i < count; ++i)
+    for (const Input& input : inputsOf(settings, actions[i], device)) {
+      char name[kInputNameBytes];
+      formatInputName(input, name);
+      const int wrote = std::snprintf(out + used, sizeof out - used, "%s%s", used ? ", " : "", name);
+      used = std::min(sizeof out - 1, used + static_cast<size_t>(std::max(wrote, 0)));
+    }
+  if (used == 0) std::snprintf(out, sizeof out, "none");
+}
+
+void refreshStatisticsText(Game& game) {
+  Overlays& o = game.overlays;
+  if (o.valuesTime >= 0 && game.gameTime - o.valuesTime < kStatisticsTextSeconds && game.gameTime >= o.valuesTime) return;
+  o.valuesTime = game.gameTime;
+  formatStatistics(statisticsFigures(game, platform::frameStatistics()), o.values);
+  for (int row = 0; row < Overlays::kRows; ++row) o.valueWidths[row] = platform::textWidth(*game.smallFont, o.values[row]);
+}
+
+void statisticsText(Game& game, platform::Painter& painter, float x, float y) {
+  const Overlays& o = game.overlays;
+  painter.setFontColor(kTitle);
+  painter.drawString("Frame statistics", x + kPad, y + kTitleY);
+  painter.setFontColor(kLabel);
+  for (int row = 0; row < Overlays::kRows; ++row) painter.drawString(kStatisticsLabels[row], x + kPad, y + rowY(row));
+  painter.drawString("16.7 ms", x + kGraphX + 3, y + kGraphY + kGraphHeight / 2 - 16);
+  painter.setFontColor(kValue);
+  const float right = x + overlay::kStatsPanelWidth - kPad;
+  for (int row = 0; row < Overlays::kRows; ++row)
+    painter.drawString(o.values[row], right - o.valueWidths[row], y + rowY(row));
+}
+
+}  // namespace
+
+const char* const kStatisticsLabels[Overlays::kRows] = {
+    "Frames per second",     "Frame mean / max",      "Game CPU / frame", "  update / pick",
+    "  colony / draw",       "Ants walking / climbing", "Ants descending / dead",
+    "Deaths / pizzas placed", "Camera",                 "Angles h / v",
+};
+
+float hintOpacity(double gameTime) {
+  if (gameTime <= kHintSeconds) return 1.0f;
+  return static_cast<float>(std::clamp(1.0 - (gameTime - kHintSeconds) / kHintFadeSeconds, 0.0, 1.0));
+}
+
+StatisticsFigures statisticsFigures(const Game& game, const platform::FrameStatistics& frames) {
+  StatisticsFigures f;
+  f.framesPerSecond = frames.framesPerSecond();
+  f.meanMs = frames.meanMs();
+  f.maxMs = frames.maxMs();
+  f.lastMs = frames.lastMs();
+  f.cpu = game.overlays.cpu;
+  for (const Ant& ant : game.colony.ants) {
+    if (ant.dead) ++f.dead;
+    else if (ant.mode == AntMode::Walking) ++f.walking;
+    else if (ant.mode == AntMode::Climbing) ++f.climbing;
+    else ++f.descending;
+  }
+  f.deaths = game.colony.deadAntCount;
+  f.pizzas = game.scene.pizzaCount;
+  f.x = game.cameraPos.x, f.y = game.cameraPos.y, f.z = game.cameraPos.z;
+  f.horizontal = game.horizontalAngle, f.vertical = game.verticalAngle;
+  return f;
+}
+
+void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][Overlays::kValueBytes]) {
+  constexpr size_t n = Overlays::kValueBytes;
+  std::snprintf(values[0], n, "%.1f", f.framesPerSecond);
+  std::snprintf(values[1], n, "%.1f / %.1f ms", f.meanMs, f.maxMs);
+  std::snprintf(values[2], n, "%.2f / %.1f ms", f.cpu.total(), f.lastMs);
+  std::snprintf(values[3], n, "%.2f / %.2f ms", f.cpu.update, f.cpu.pick);
+  std::snprintf(values[4], n, "%.2f / %.2f ms", f.cpu.colony, f.cpu.draw);
+  std::snprintf(values[5], n, "%d / %d", f.walking, f.climbing);
+  std::snprintf(values[6], n, "%d / %d", f.descending, f.dead);
+  std::snprintf(values[7], n, "%d / %d", f.deaths, f.pizzas);
+  std::snprintf(values[8], n, "%.2f  %.2f  %.2f", f.x, f.y, f.z);
+  std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
+}
+
+void createOverlays(Game& game) { nameControls(game); }
+
+// The hint and the help's last lines name the help's key or button, as the bindings have it.
+void nameControls(Game& game) {
+  Overlays& o = game.overlays;
+  const std::span<const Binding> table = bindingTable();
+  const Settings defaults;
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.helpInputs[row]);
+  for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
+    const int d = static_cast<int>(device);
+    const char* helpInput = "";
+    for (int row = 0; row < static_cast<int>(table.size()); ++row)
+      if (table[row].action == Action::ToggleHelp && table[row].helpInputs && deviceOf(table[row].input.kind) == device)
+        helpInput = o.helpInputs[row];
+    std::snprintf(o.hints[d], sizeof o.hints[d], "%s controls", helpInput);
+    std::snprintf(o.closeLines[d], sizeof o.closeLines[d], "Press %s again to close", helpInput);
+  }
+  const int touch = static_cast<int>(Device::Touch);
+  const char* helpButton = pageButtonText(Action::ToggleHelp);
+  std::snprintf(o.hints[touch], sizeof o.hints[touch], "Tap %s for help", helpButton);
+  std::snprintf(o.closeLines[touch], sizeof o.closeLines[touch], "Tap %s again to close", helpButton);
+
+  // The page's list of the controls is the keyboard's help.
+  std::string lines;
+  forEachHelpRow(Device::KeyboardMouse, platformOffers(), [&](int row, const Binding&) {
+    lines.append(lines.empty() ? "" : "\n").append(o.helpInputs[row]);
+  });
+  platform::showControlInputs(lines.c_str());
+}
+
+void drawOverlays(Game& game) {
+  Overlays& o = game.overlays;
+  const bool mapShown = game.scentView.mode == ScentMode::Map;
+  const float hint = o.help ? 0.0f : hintOpacity(game.gameTime);
+  if (!o.help && !o.statistics && !game.paused && hint <= 0.0f) return;
+
+  platform::Painter& painter = *game.hudPainter;
+  painter.begin();
+  const float statsX = overlay::kStatsPanelX, statsY = overlay::statsPanelY(mapShown);
+
+  const Device device = game.lastDevice;
+  const char* hintText = o.hints[static_cast<int>(device)];
+
+  // Shapes
+  if (hint > 0.0f) {
+    painter.setOpacity(hint);
+    painter.setColor(kPanel);
+    painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
+                     platform::textWidth(*game.hudFont, hintText) + 2 * kHintPadX, kHintHeight);
+    painter.setOpacity(1.0f);
+  }
+  const float helpLeft = helpX(o, mapShown);
+  const PlatformOffers offers = platformOffers();
+  int helpLines = 0;
+  forEachHelpLine(device, offers, [&](const char*, const char*) { ++helpLines; });
+  const float helpTop = helpY(helpLines), helpBottom = helpTop + helpHeight(helpLines);
+  if (o.help) panel(painter, helpLeft, helpTop, kHelpWidth, helpBottom - helpTop);
+  if (o.statistics) {
+    panel(painter, statsX, statsY, overlay::kStatsPanelWidth, kStatsPanelHeight);
+    drawGraph(painter, statsX + kGraphX, statsY + kGraphY);
+  }
+
+  // Small text
+  if (o.statistics) {
+    refreshStatisticsText(game);
+    painter.setFont(game.smallFont);
+    statisticsText(game, painter, statsX, statsY);
+  }
+  if (o.help) {
+    painter.setFont(game.smallFont);
+    painter.setFontColor(kLabel);
+    painter.drawString(o.closeLines[static_cast<int>(device)], helpLeft + kHelpKeysX, helpBottom - 28);
+  }
+
+  // HUD-sized text
+  painter.setFont(game.hudFont);
+  if (hint > 0.0f) {
+    painter.setOpacity(hint);
+    painter.setFontColor(kValue);
+    painter.drawString(hintText, overlay::kHintX, overlay::kHintY);
+    painter.setOpacity(1.0f);
+  }
+  if (game.paused) {
+    painter.setFontColor(0xFF000000);
+    painter.drawString("Paused", overlay::kPausedX, overlay::kPausedY);
+  }
+  if (o.help) {
+    float y = helpTop + kHelpTitleHeight;
+    forEachHelpRow(device, offers, [&](int row, const Binding& binding) {
+      painter.setFontColor(kTitle);
+      painter.drawString(o.helpInputs[row], helpLeft + kHelpKeysX, y);
+      painter.setFontColor(kValue);
+      painter.drawString(binding.helpText, helpLeft + kHelpActionsX, y);
+      y += kHelpRowHeight;
+    });
+    painter.setFont(game.titleFont);
+    painter.setFontColor(kValue);
+    painter.drawString("Controls", helpLeft + kHelpKeysX, helpTop + 12);
+  }
+  painter.end();
+}

@@ -1,0 +1,63 @@
+// What the build writes into the page from the bindings table: its list of the controls, and its
+// on-screen buttons, one <button> a page button of the table, in its order, carrying its binding
+// row, which the page sends back, and its label; the few words it shows are part of that label.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "app/controls/bindings.h"
+#include "support/read_file.h"
+
+namespace {
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The web page's list, as the build writes it into the page: the help's lines of a platform
+// without screenshots, in order, and nothing else.
+TEST(PageControls, TheListIsTheHelpOfTheBrowser) {
+  const std::string html = readFile(TAVRELLE_PAGE_CONTROLS);
+  ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_CONTROLS;
+  std::string expected = "<table id=\"keys\">\n";
+  forEachHelpLine({.screenshots = false}, [&](const char* inputs, const char* text) {
+    expected.append("  <tr><td><kbd>").append(inputs).append("</kbd></td><td>").append(text).append("</td></tr>\n");
+  });
+  expected += "</table>\n";
+  EXPECT_EQ(html, expected);
+  EXPECT_EQ(html.find("F12"), std::string::npos);
+  EXPECT_EQ(html.find("F11"), std::string::npos);  // the browser's own full-screen key
+  EXPECT_NE(html.find("<kbd>W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);
+}
+
+TEST(PageButtons, OneButtonEachRowInOrder) {
+  const std::string html = readFile(TAVRELLE_PAGE_BUTTONS);
+  ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_BUTTONS;
+  size_t at = 0;
+  uint64_t actions = 0;
+  forEachPageButton([&](int row, const Binding& binding) {
+    const char* label = binding.label;
+    actions |= uint64_t{1} << static_cast<int>(binding.action);
+    const std::string opening =
+        "<button type=\"button\" data-row=\"" + std::to_string(row) + "\" aria-label=\"" + label + "\">";
+    ASSERT_EQ(html.compare(at, opening.size(), opening), 0) << "at " << at << ": " << html.substr(at, 80);
+    const size_t shown = at + opening.size();
+    const size_t closing = html.find("</button>\n", shown);
+    ASSERT_NE(closing, std::string::npos) << label;
+    const std::string text = html.substr(shown, closing - shown);
+    EXPECT_FALSE(text.empty()) << label;
+    EXPECT_NE(lower(label).find(lower(text)), std::string::npos) << "\"" << text << "\" is not in \"" << label << "\"";
+    at = closing + 10;
+  });
+  EXPECT_EQ(at, html.size()) << "after the buttons: " << html.substr(at);
+  // What a touch player has no other way to ask for.
+  for (const Action action : {Action::MoveUp, Action::MoveDown, Action::OpenOrCloseEveryDoor, Action::TakeEveryPizza,
+                              Action::PauseAnts, Action::ToggleHelp, Action::CycleScentView})
+    EXPECT_TRUE(actions & (uint64_t{1} << static_cast<int>(action))) << "no button for action "
+                                                                      << static_cast<int>(action);
+}
+
+}  // namespace
