@@ -119,7 +119,7 @@ void BM_ActionLayer(benchmark::State& state) {
   updateCameraVectors(*game, side);
   for (auto _ : state) {
     actOnInput(*game);
-    readTouches(*game);
+    actOnTouches(*game);
     turnCamera(*game, 0.0);
     moveCamera(*game, 0.0f, side);
     benchmark::DoNotOptimize(game->cameraPos);

@@ -11,14 +11,17 @@ void act(Game& game, Action action);
 void pressRow(Game& game, int row, uint64_t& held);
 void releaseRow(int row, uint64_t& held);
 
-// Steps of the frame, in this order, before its clock moves on. The record of the input since
-// the last frame, acted on in the order it came: presses and releases, the mouse's look and
-// wheel, the pads' axes, the touches and the page's buttons.
+// Steps of the frame, in this order. Before its clock moves on: the record of the input since
+// the last frame, acted on in the order it came (presses and releases, the mouse's look and
+// wheel, the pads' axes, the touches and the page's buttons), to the options screen while it is
+// open (act_on_input.cpp).
 void actOnInput(Game& game);
-// After the clock: the gestures since the last frame into the actions; the look's rates over the
-// frame's time and the drag's turn (nothing while the look is zero).
-void readTouches(Game& game);
+// After the clock: the gestures since the last frame into the actions; then either the open
+// options' sticks, or the look's rates over the frame's time and the drag's turn (nothing while
+// the look is zero).
+void actOnTouches(Game& game);
+void actOnOptionsSticks(Game& game);
 void turnCamera(Game& game, double dt);
-// The pads' part of a record's event (gamepad_input.cpp).
-void actOnPadAxis(Game& game, int pad, int axis, float value);
-void padRemoved(Game& game, int pad);
+
+// The devices' one callback: it records, and the frame acts.
+void recordInput(Game& game, const platform::InputEvent& event);

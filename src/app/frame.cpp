@@ -5,6 +5,7 @@
 #include "app/camera.h"
 #include "app/frame.h"
 #include "app/game.h"
+#include "app/in_force.h"
 #include "app/options/options_overlay.h"
 #include "app/overlays/hud.h"
 #include "platform/audio.h"
@@ -59,8 +60,8 @@ void updateAndDrawFrame(Game& game) {
 
   // The open options hold the camera; the pads' sticks step through them instead.
   Vec3 side;
-  readTouches(game);
-  if (game.options.open) optionsSticks(game);
+  actOnTouches(game);
+  if (game.options.open) actOnOptionsSticks(game);
   else turnCamera(game, dt);
   updateCameraVectors(game, side);
   if (!game.options.open) moveCamera(game, static_cast<float>(dt), side);
@@ -96,5 +97,6 @@ void updateAndDrawFrame(Game& game) {
   game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
                        milliseconds(drawn, updated),
                        milliseconds(clearing, cleared) + milliseconds(picked, drawn) + milliseconds(updated, end)};
+  publishClaims(game);
   platform::present();
 }

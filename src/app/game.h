@@ -16,6 +16,7 @@
 #include "colony/colony.h"
 #include "platform/input_event.h"
 #include "platform/random.h"
+#include "platform/window.h"
 #include "render/math.h"
 #include "render/pipelines.h"
 #include "scene/scene.h"
@@ -55,6 +56,8 @@ struct Game {
   // the frame acts on it at its start (actOnInput). Its capacity is kept.
   std::vector<platform::InputEvent> input;
   BindingsInForce bindings;  // the player's, or the table's with the default settings
+  PlatformOffers offers;     // what the platform offers the bindings (app/in_force.h)
+  platform::ClaimedKeys claimedKeys;  // as last published
   HeldKeys keys;
   AnalogInput analog;  // sticks and touch: the move and look actions
   TouchGestures touches;
@@ -85,8 +88,3 @@ struct Game {
   OptionsScreen options;
   OptionsDevices optionsDevices;  // a pad's stick and a finger on the options
 };
-
-// The devices' one callback: it records, and the frame acts (app/actions.h).
-PlatformOffers platformOffers();  // what the bindings may need, asked of the platform
-bool handlesKey(const Game& game, int key);  // the bindings in force, or the open options
-void recordInput(Game& game, const platform::InputEvent& event);

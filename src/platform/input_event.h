@@ -14,11 +14,11 @@ namespace platform {
 enum class Source : uint8_t { Key, MouseButton, PadButton, PageButton };
 
 enum class EventKind : uint8_t {
-  Press,        // source, code (and pad); a mouse button's while the pointer is free: dx, dy
+  Press,        // source, code (and pad); a mouse button's while the pointer is free: x, y
                 // where it is on the logical frame
   Release,      // likewise
   MouseMove,    // dx, dy: pixels from the locked pointer's place
-  MouseWheel,   // dx: notches, negative away from the user
+  MouseWheel,   // notches, negative away from the user
   PadAxis,      // pad, code (the axis), value on the game's scale (platform/gamepad.h)
   PadRemoved,   // pad: what it held is let go
   Touch,        // touch
@@ -31,7 +31,9 @@ struct InputEvent {
   Source source = Source::Key;
   int8_t pad = 0;
   int code = 0;
-  int dx = 0, dy = 0;
+  int x = 0, y = 0;    // a press's or release's pointer on the logical frame, while it is free
+  int dx = 0, dy = 0;  // a movement's pixels
+  int notches = 0;     // the wheel's
   float value = 0;
   Touch touch;
   // When it happened, in seconds on the line of platform::counter() / counterFrequency(); each
@@ -68,7 +70,7 @@ constexpr InputEvent mouseMoveOf(int dx, int dy, double time) {
 }
 constexpr InputEvent wheelOf(int notches, double time) {
   InputEvent e = eventOf(EventKind::MouseWheel, time);
-  e.dx = notches;
+  e.notches = notches;
   return e;
 }
 // `value` already on the game's scale (gamepad::axisValue).

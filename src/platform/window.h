@@ -40,15 +40,33 @@ void createWindow(const WindowSettings& settings);  // also creates the graphics
 struct InputCallbacks {
   void* user = nullptr;
   void (*event)(void* user, const InputEvent& event) = nullptr;
-  // Whether the game acts on a key; a back-end leaves the others to their usual use (a page
-  // keeps scrolling, reloading and its developer tools on them).
-  bool (*handlesKey)(void* user, int key) = nullptr;
 };
 // Sends an event to the game, if it listens.
 inline void report(const InputCallbacks& callbacks, const InputEvent& event) {
   if (callbacks.event) callbacks.event(callbacks.user, event);
 }
 void setInputCallbacks(const InputCallbacks& callbacks);
+
+// The keys the game acts on as it stands, which it publishes after a frame that changed them; a
+// back-end reads them when a key comes and leaves the others to their usual use (a page keeps
+// scrolling, reloading and its developer tools on them). Until the first, none.
+struct ClaimedKeys {
+  static constexpr int kMax = 96;
+  bool every = false;  // any key at all (the options await a new input)
+  int count = 0;
+  int keys[kMax] = {};
+  void add(int key) {
+    if (count < kMax && !claims(key)) keys[count++] = key;
+  }
+  bool claims(int key) const {
+    if (every) return true;
+    for (int i = 0; i < count; ++i)
+      if (keys[i] == key) return true;
+    return false;
+  }
+  bool operator==(const ClaimedKeys&) const = default;
+};
+void claimKeys(const ClaimedKeys& keys);
 
 // Switches between the window of the settings and full screen on the window's display, at the
 // display's own resolution (no mode change); the picture keeps its 4:3 shape between black

@@ -1,4 +1,5 @@
 // Screenshots: names, folders and files, and F12 in a whole game on the headless back-end.
+#include "app/in_force.h"
 #include "platform/screenshot.h"
 
 #include <gtest/gtest.h>

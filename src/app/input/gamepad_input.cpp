@@ -1,7 +1,7 @@
-// The pads' sticks and triggers as the frame takes them from the record: the triggers press and
-// release their rows with hysteresis, the sticks are kept for the frame's move and look.
-#include "app/actions.h"
+// The pads' sticks and triggers as the frame takes them from the record: the triggers cross
+// their hysteresis, the sticks are kept for the frame's move and look.
 #include "app/game.h"
+#include "app/input/play_input.h"
 #include "platform/gamepad.h"
 
 namespace {
@@ -17,32 +17,19 @@ bool stickOutOfRest(const PadAxes& state, StickZones zones) {
 
 }  // namespace
 
-// The value is on the game's scale already: the back-ends hold it there.
-void actOnPadAxis(Game& game, int index, int axis, float value) {
-  if (!pad::validPad(index) || axis < 0 || axis >= pad::kAxisCount) return;
+TriggerEdge padAxisMoved(Game& game, int index, int axis, float value) {
+  if (!pad::validPad(index) || axis < 0 || axis >= pad::kAxisCount) return TriggerEdge::None;
   PadAxes& state = game.analog.pads[index];
   state.axes[axis] = value;
   if (!pad::isTrigger(axis)) {
     if (stickOutOfRest(state, game.analog.zones)) game.lastDevice = Device::Gamepad;
-    return;
+    return TriggerEdge::None;
   }
   const bool was = state.triggerDown[axis];
   const bool now = triggerHeld(was, value);
-  if (now == was) return;
+  if (now == was) return TriggerEdge::None;
   state.triggerDown[axis] = now;
-  if (now && game.options.open) {
-    game.lastDevice = Device::Gamepad;
-    optionsPress(game, {InputKind::PadTrigger, axis});
-    return;
-  }
-  const int row = rowOf(game.bindings, {InputKind::PadTrigger, axis});
-  if (row < 0) return;
-  if (now) {
-    game.lastDevice = Device::Gamepad;
-    pressRow(game, row, game.keys.padRows[index]);
-  } else {
-    releaseRow(row, game.keys.padRows[index]);
-  }
+  return now ? TriggerEdge::Pressed : TriggerEdge::Released;
 }
 
 // As a lost focus for the keys: whatever the pad held is let go, its sticks at rest.

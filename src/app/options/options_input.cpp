@@ -1,10 +1,8 @@
-// The devices' presses as the options screen's commands, and the settings it changes put in
-// force on the game.
+// The devices' presses as the options screen's commands; what they change is handed back.
 #include "app/options/options_input.h"
 
 #include <cmath>
 
-#include "app/actions.h"
 #include "app/camera.h"
 #include "app/game.h"
 #include "app/options/options_overlay.h"
@@ -63,7 +61,7 @@ bool commandOf(Input input, OptionsCommand& command) {
 // The window's own actions work over the screen too: full screen, and a screenshot of it.
 bool windowAction(const Game& game, Input input, Action& action) {
   for (const Action window : {Action::ToggleFullScreen, Action::SaveScreenshot})
-    if (boundTo(game.bindings, input, window) && exists(needsOf(window), platformOffers())) {
+    if (boundTo(game.bindings, input, window) && exists(needsOf(window), game.offers)) {
       action = window;
       return true;
     }
@@ -76,30 +74,28 @@ void letGoOfEverything(Game& game) {
   game.optionsDevices = {};
 }
 
-// A change is in force at once, and kept where the game keeps the player's settings.
-void changed(Game& game) {
-  applySettings(game);
-  if (game.settings.kept) savePlayerSettings(game.settings);
-}
-
 void closed(Game& game) {
   letGoOfEverything(game);
   platform::lockMouse();
 }
 
-void command(Game& game, OptionsCommand command) {
-  if (optionsCommand(game.options, game.settings.values, command)) changed(game);
+OptionsAnswer command(Game& game, OptionsCommand command) {
+  OptionsAnswer answer;
+  answer.settingsChanged = optionsCommand(game.options, game.settings.values, command);
   if (!game.options.open) closed(game);
+  return answer;
 }
+
+constexpr OptionsAnswer kChanged{.settingsChanged = true};
 
 }  // namespace
 
-void applySettings(Game& game) {
-  const Settings& settings = game.settings.values;
-  bindingsInForce(settings, game.bindings);
-  game.analog.zones = {settings.padMoveDeadZone, settings.padLookDeadZone};
-  game.cameraProjection = buildCameraProjection(projectionAngle(settings.fieldOfView));
-  nameControls(game);
+void OptionsAnswer::add(const OptionsAnswer& later) {
+  settingsChanged |= later.settingsChanged;
+  if (later.hasWindowAction) {
+    hasWindowAction = true;
+    windowAction = later.windowAction;
+  }
 }
 
 void toggleOptions(Game& game) {
@@ -114,33 +110,40 @@ void toggleOptions(Game& game) {
   platform::unlockMouse();
 }
 
-void optionsPress(Game& game, Input input) {
+OptionsAnswer optionsPress(Game& game, Input input) {
   OptionsScreen& screen = game.options;
   Settings& settings = game.settings.values;
   if (screen.waitingForInput) {
     // Escape gives up rather than be bound: it is the quit's key.
     if (input == Input{InputKind::Key, key::Escape}) return command(game, Back);
-    if (optionsInput(screen, settings, input)) return changed(game);
-    if (!screen.waitingForInput) return;  // taken, refused or the action's own
+    if (optionsInput(screen, settings, input)) return kChanged;
+    if (!screen.waitingForInput) return {};  // taken, refused or the action's own
     // An input of another device than the page's: its commands still go back.
   } else if (boundTo(game.bindings, input, Action::ToggleOptions)) {
-    return toggleOptions(game);
+    toggleOptions(game);
+    return {};
   }
   OptionsCommand what;
   if (commandOf(input, what)) return command(game, what);
-  Action window;
-  if (!screen.waitingForInput && windowAction(game, input, window)) act(game, window);
+  OptionsAnswer answer;
+  if (!screen.waitingForInput && windowAction(game, input, answer.windowAction)) answer.hasWindowAction = true;
+  return answer;
 }
 
-bool optionsHandlesKey(const Game& game, int code) {
-  const Input input{InputKind::Key, code};
-  OptionsCommand what;
-  Action window;
-  return game.options.waitingForInput || commandOf(input, what) || boundTo(game.bindings, input, Action::ToggleOptions) ||
-         windowAction(game, input, window);
+void optionsClaimedKeys(const Game& game, platform::ClaimedKeys& keys) {
+  keys.every = game.options.waitingForInput;
+  for (const CommandInput& entry : kCommands)
+    if (entry.input.kind == InputKind::Key) keys.add(entry.input.code);
+  for (int row = 0; row < game.bindings.count; ++row) {
+    const BoundRow& bound = game.bindings.rows[row];
+    Action window;
+    if (bound.input.kind == InputKind::Key &&
+        (bound.action == Action::ToggleOptions || windowAction(game, bound.input, window)))
+      keys.add(bound.input.code);
+  }
 }
 
-void optionsSticks(Game& game) {
+OptionsAnswer optionsSticks(Game& game) {
   OptionsStickRepeat& repeat = game.optionsDevices.stick;
   int held = -1;
   for (const PadAxes& state : game.analog.pads) {
@@ -154,35 +157,38 @@ void optionsSticks(Game& game) {
     repeat.command = held;
     repeat.next = game.gameTime + OptionsStickRepeat::kFirstRepeatSeconds;
   } else if (held < 0 || game.gameTime < repeat.next) {
-    return;
+    return {};
   } else {
     repeat.next += OptionsStickRepeat::kRepeatSeconds;
   }
-  if (held >= 0) command(game, static_cast<OptionsCommand>(held));
+  if (held < 0) return {};
+  return command(game, static_cast<OptionsCommand>(held));
 }
 
-void optionsPoint(Game& game, float x, float y) {
+OptionsAnswer optionsPoint(Game& game, float x, float y) {
   OptionsScreen& screen = game.options;
-  if (screen.waitingForInput) return;  // the focus stays on the action that waits
+  if (screen.waitingForInput) return {};  // the focus stays on the action that waits
   const OptionsSpot spot = optionsSpotAt(*game.smallFont, screen, x, y);
+  OptionsAnswer answer;
   if (spot.kind == OptionsSpot::Kind::Page) {
-    while (static_cast<int>(screen.page) != spot.index && screen.open) command(game, NextPage);
-    return;
+    while (static_cast<int>(screen.page) != spot.index && screen.open) answer.add(command(game, NextPage));
+    return answer;
   }
-  if (spot.kind != OptionsSpot::Kind::Row) return;
+  if (spot.kind != OptionsSpot::Kind::Row) return {};
   OptionsRow rows[OptionsScreen::kMaxRows];
   optionsRows(screen.page, rows);
   screen.focus = spot.index;
   const OptionsRow& row = rows[spot.index];
-  if (!(row.kind == OptionsRowKind::Setting && row.setting->number)) command(game, Accept);
-  else if (spot.side != 0) command(game, spot.side < 0 ? Left : Right);
+  if (!(row.kind == OptionsRowKind::Setting && row.setting->number)) return command(game, Accept);
+  if (spot.side != 0) return command(game, spot.side < 0 ? Left : Right);
+  return {};
 }
 
-void optionsTouch(Game& game, const platform::Touch& touch) {
+OptionsAnswer optionsTouch(Game& game, const platform::Touch& touch) {
   OptionsFinger& finger = game.optionsDevices.finger;
   using platform::TouchPhase;
   if (touch.phase == TouchPhase::Down) {
-    if (finger.id >= 0) return;  // one finger at a time
+    if (finger.id >= 0) return {};  // one finger at a time
     const OptionsSpot spot = optionsSpotAt(*game.smallFont, game.options, touch.x, touch.y);
     OptionsRow rows[OptionsScreen::kMaxRows];
     optionsRows(game.options.page, rows);
@@ -190,23 +196,25 @@ void optionsTouch(Game& game, const platform::Touch& touch) {
                         rows[spot.index].setting->number;
     finger = {.id = touch.id, .x = touch.x, .y = touch.y, .steppedX = touch.x, .onNumber = number};
     if (number && !game.options.waitingForInput) game.options.focus = spot.index;
-    return;
+    return {};
   }
-  if (touch.id != finger.id) return;
+  if (touch.id != finger.id) return {};
+  OptionsAnswer answer;
   switch (touch.phase) {
     case TouchPhase::Move:
       finger.dragged |= std::hypot(touch.x - finger.x, touch.y - finger.y) >= OptionsFinger::kStill;
-      if (!finger.dragged || !finger.onNumber) return;
+      if (!finger.dragged || !finger.onNumber) return {};
       for (; touch.x - finger.steppedX >= OptionsFinger::kDragStep; finger.steppedX += OptionsFinger::kDragStep)
-        command(game, Right);
+        answer.add(command(game, Right));
       for (; finger.steppedX - touch.x >= OptionsFinger::kDragStep; finger.steppedX -= OptionsFinger::kDragStep)
-        command(game, Left);
-      return;
+        answer.add(command(game, Left));
+      return answer;
     case TouchPhase::Up:
       finger.id = -1;
-      if (!finger.dragged) optionsPoint(game, touch.x, touch.y);
-      return;
-    case TouchPhase::Cancel: finger.id = -1; return;
-    case TouchPhase::Down: return;
+      if (!finger.dragged) return optionsPoint(game, touch.x, touch.y);
+      return {};
+    case TouchPhase::Cancel: finger.id = -1; return {};
+    case TouchPhase::Down: return {};
   }
+  return {};
 }

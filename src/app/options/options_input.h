@@ -1,11 +1,12 @@
 #pragma once
 // The devices on the options screen: while it is open, their presses become the screen's
 // commands (or the new input it awaits), the camera stands still and the pointer is free; what
-// changed is applied to the game at once and kept.
+// changed the caller puts in force at once and keeps (OptionsAnswer).
 #include "app/controls/bindings.h"
 
 struct Game;
 namespace platform {
+struct ClaimedKeys;
 struct Touch;
 }  // namespace platform
 
@@ -34,21 +35,29 @@ struct OptionsDevices {
   OptionsFinger finger;
 };
 
-// The settings in force on the game: its bindings, the sticks' dead zones, its projection.
-void applySettings(Game& game);
+// What a device's input on the open screen asks of its caller: the settings changed (to put in
+// force and keep), and a window action of the bindings (full screen, a screenshot) to act on.
+// The screen opens and closes itself.
+struct OptionsAnswer {
+  bool settingsChanged = false;
+  bool hasWindowAction = false;
+  Action windowAction = Action::Quit;  // when hasWindowAction
+  void add(const OptionsAnswer& later);
+};
+
 // Opens the options screen, or closes it: what was held is let go, the pointer shown, then
 // locked again.
 void toggleOptions(Game& game);
 // A press (a key, a mouse button, a pad's button or trigger, a page button) while it is open.
-void optionsPress(Game& game, Input input);
-// Whether the open screen acts on a key: its own keys, the options' key, and any key while it
-// awaits a new input.
-bool optionsHandlesKey(const Game& game, int key);
+OptionsAnswer optionsPress(Game& game, Input input);
+// The keys the open screen acts on: its own, the options' key, the window's actions, and any key
+// while it awaits a new input.
+void optionsClaimedKeys(const Game& game, platform::ClaimedKeys& keys);
 // Once a frame while it is open: the pads' left sticks step through it.
-void optionsSticks(Game& game);
+OptionsAnswer optionsSticks(Game& game);
 // A point on the logical frame the free pointer clicked or a finger tapped: a page's tab turns to
 // that page; a row takes the focus, and then a number steps down or up by the half of its value
 // touched, anything else is selected.
-void optionsPoint(Game& game, float x, float y);
+OptionsAnswer optionsPoint(Game& game, float x, float y);
 // A finger's event while it is open: taps, and drags over a number.
-void optionsTouch(Game& game, const platform::Touch& touch);
+OptionsAnswer optionsTouch(Game& game, const platform::Touch& touch);

@@ -4,15 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "app/controls/bindings.h"
 #include "app/game.h"
 #include "app/overlays/overlay_layout.h"
 #include "app/overlays/overlay_style.h"
-#include "app/controls/input_names.h"
-#include "app/settings/settings.h"
-#include "platform/controls_list.h"
 #include "platform/font.h"
 #include "platform/frame_stats.h"
 #include "platform/painter.h"
@@ -83,35 +79,6 @@ void drawGraph(platform::Painter& painter, float x, float y) {
   painter.fillRect(x, bottom - kGraphHeight / 2, platform::FrameStatistics::kHistory, 1);
 }
 
-// A help line's inputs: the table's words while every action of the line (its row and the rows
-// after it without words of their own) has its default inputs on the line's device; else the
-// names of the inputs in force, in the line's order.
-void helpLineInputs(const Settings& settings, const Settings& defaults, int first, char (&out)[40]) {
-  const std::span<const Binding> table = bindingTable();
-  const Device device = deviceOf(table[first].input.kind);
-  std::snprintf(out, sizeof out, "%s", table[first].helpInputs);
-  Action actions[kMaxBindings];
-  int count = 0;
-  bool changed = false;
-  for (int row = first; row < static_cast<int>(table.size()) && (row == first || !table[row].helpInputs); ++row) {
-    if (!actionName(table[row].action) || !isBindable(table[row].input.kind)) continue;
-    if (std::find(actions, actions + count, table[row].action) != actions + count) continue;
-    actions[count++] = table[row].action;
-    changed |= inputsOf(settings, table[row].action, device) != inputsOf(defaults, table[row].action, device);
-  }
-  if (!changed) return;
-  size_t used = 0;
-  out[0] = '\0';
-  for (int i = 0; i < count; ++i)
-    for (const Input& input : inputsOf(settings, actions[i], device)) {
-      char name[kInputNameBytes];
-      formatInputName(input, name);
-      const int wrote = std::snprintf(out + used, sizeof out - used, "%s%s", used ? ", " : "", name);
-      used = std::min(sizeof out - 1, used + static_cast<size_t>(std::max(wrote, 0)));
-    }
-  if (used == 0) std::snprintf(out, sizeof out, "none");
-}
-
 void refreshStatisticsText(Game& game) {
   Overlays& o = game.overlays;
   if (o.valuesTime >= 0 && game.gameTime - o.valuesTime < kStatisticsTextSeconds && game.gameTime >= o.valuesTime) return;
@@ -180,37 +147,6 @@ void formatStatistics(const StatisticsFigures& f, char values[Overlays::kRows][O
   std::snprintf(values[9], n, "%.3f / %.3f", f.horizontal, f.vertical);
 }
 
-void createOverlays(Game& game) { nameControls(game); }
-
-// The hint and the help's last lines name the help's key or button, as the bindings have it.
-void nameControls(Game& game) {
-  Overlays& o = game.overlays;
-  const std::span<const Binding> table = bindingTable();
-  const Settings defaults;
-  for (int row = 0; row < static_cast<int>(table.size()); ++row)
-    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.helpInputs[row]);
-  for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
-    const int d = static_cast<int>(device);
-    const char* helpInput = "";
-    for (int row = 0; row < static_cast<int>(table.size()); ++row)
-      if (table[row].action == Action::ToggleHelp && table[row].helpInputs && deviceOf(table[row].input.kind) == device)
-        helpInput = o.helpInputs[row];
-    std::snprintf(o.hints[d], sizeof o.hints[d], "%s controls", helpInput);
-    std::snprintf(o.closeLines[d], sizeof o.closeLines[d], "Press %s again to close", helpInput);
-  }
-  const int touch = static_cast<int>(Device::Touch);
-  const char* helpButton = pageButtonText(Action::ToggleHelp);
-  std::snprintf(o.hints[touch], sizeof o.hints[touch], "Tap %s for help", helpButton);
-  std::snprintf(o.closeLines[touch], sizeof o.closeLines[touch], "Tap %s again to close", helpButton);
-
-  // The page's list of the controls is the keyboard's help.
-  std::string lines;
-  forEachHelpRow(Device::KeyboardMouse, platformOffers(), [&](int row, const Binding&) {
-    lines.append(lines.empty() ? "" : "\n").append(o.helpInputs[row]);
-  });
-  platform::showControlInputs(lines.c_str());
-}
-
 void drawOverlays(Game& game) {
   Overlays& o = game.overlays;
   const bool mapShown = game.scentView.mode == ScentMode::Map;
@@ -233,7 +169,7 @@ void drawOverlays(Game& game) {
     painter.setOpacity(1.0f);
   }
   const float helpLeft = helpX(o, mapShown);
-  const PlatformOffers offers = platformOffers();
+  const PlatformOffers offers = game.offers;
   int helpLines = 0;
   forEachHelpLine(device, offers, [&](const char*, const char*) { ++helpLines; });
   const float helpTop = helpY(helpLines), helpBottom = helpTop + helpHeight(helpLines);

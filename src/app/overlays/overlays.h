@@ -67,9 +67,4 @@ StatisticsFigures statisticsFigures(const Game& game, const platform::FrameStati
 extern const char* const kStatisticsLabels[Overlays::kRows];
 void formatStatistics(const StatisticsFigures& figures, char values[Overlays::kRows][Overlays::kValueBytes]);
 
-// Names the help's key in the hint and the help's last line; after createHud.
-void createOverlays(Game& game);
-// Names the inputs in force in the help's lines, its hint and its last line, and in the page's
-// list of the controls where there is one.
-void nameControls(Game& game);
 void drawOverlays(Game& game);

@@ -3,7 +3,7 @@
 
 #include "app/game.h"
 #include "app/overlays/hud.h"
-#include "app/overlays/overlays.h"
+#include "app/in_force.h"
 #include "app/start/start_game.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -64,7 +64,6 @@ void addInitSteps(Game& game, StartSteps& steps) {
   });
   steps.push_back([&game] {
     createHud(game);
-    createOverlays(game);
     return true;
   });
 }

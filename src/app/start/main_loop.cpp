@@ -1,4 +1,5 @@
 #include "app/frame.h"
+#include "app/actions.h"
 #include "app/game.h"
 #include "app/start/main_loop.h"
 #include "platform/window.h"
@@ -13,7 +14,6 @@ void registerInputCallbacks(Game& game) {
   platform::InputCallbacks callbacks;
   callbacks.user = &game;
   callbacks.event = [](void* g, const platform::InputEvent& event) { recordInput(*static_cast<Game*>(g), event); };
-  callbacks.handlesKey = [](void* g, int key) { return handlesKey(*static_cast<const Game*>(g), key); };
   platform::setInputCallbacks(callbacks);
 }
 

@@ -63,7 +63,7 @@ bool parseName(const std::string& word, const char* const (&names)[N], int& inde
 }
 
 // A line of a script: its word, the event it makes and the words that follow, in order.
-enum class Field { KeyName, Code, Dx, Dy, Pad, AxisName, ButtonName, Value, Down, Phase, TouchId, TouchX, TouchY };
+enum class Field { KeyName, Code, Dx, Dy, Notches, Pad, AxisName, ButtonName, Value, Down, Phase, TouchId, TouchX, TouchY };
 struct LineKind {
   const char* word;
   InputEvent shape;  // kind and source; a Down field turns a press into a release
@@ -76,7 +76,7 @@ constexpr LineKind kLines[] = {
     {"keyup", releaseOf(Source::Key, 0, 0), {Field::KeyName}, 1},
     {"move", kindOf(EventKind::MouseMove), {Field::Dx, Field::Dy}, 2},
     {"press", pressOf(Source::MouseButton, 0, 0), {Field::Code}, 1},
-    {"wheel", kindOf(EventKind::MouseWheel), {Field::Dx}, 1},
+    {"wheel", kindOf(EventKind::MouseWheel), {Field::Notches}, 1},
     {"focuslost", kindOf(EventKind::FocusLost), {}, 0},
     {"close", kindOf(EventKind::WindowClose), {}, 0},
     {"padaxis", kindOf(EventKind::PadAxis), {Field::Pad, Field::AxisName, Field::Value}, 3},
@@ -109,6 +109,7 @@ bool parseField(Field field, std::istringstream& words, InputEvent& e) {
     case Field::Code: return static_cast<bool>(words >> e.code);
     case Field::Dx: return static_cast<bool>(words >> e.dx);
     case Field::Dy: return static_cast<bool>(words >> e.dy);
+    case Field::Notches: return static_cast<bool>(words >> e.notches);
     case Field::Pad:
       if (!(words >> number) || number < 0 || number >= gamepad::kMaxPads) return false;
       e.pad = static_cast<int8_t>(number);
@@ -148,6 +149,7 @@ std::string formatField(Field field, const InputEvent& e) {
     case Field::Code: return std::to_string(e.code);
     case Field::Dx: return std::to_string(e.dx);
     case Field::Dy: return std::to_string(e.dy);
+    case Field::Notches: return std::to_string(e.notches);
     case Field::Pad: return std::to_string(e.pad);
     case Field::AxisName: return kAxisNames[e.code];
     case Field::ButtonName: return kButtonNames[e.code];

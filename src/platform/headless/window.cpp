@@ -23,6 +23,7 @@ bool gScreenKeptOn = false;
 bool gMouseLocked = false;
 int gRumbles = 0;
 std::string gControlInputs;
+ClaimedKeys gClaimedKeys;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -37,6 +38,7 @@ void createWindow(const WindowSettings&) {
 }
 
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
+void claimKeys(const ClaimedKeys& keys) { gClaimedKeys = keys; }
 void lockMouse() { gMouseLocked = true; }
 void unlockMouse() { gMouseLocked = false; }
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
@@ -92,6 +94,7 @@ bool screenKeptOn() { return gScreenKeptOn; }
 bool mouseLocked() { return gMouseLocked; }
 int rumbles() { return gRumbles; }
 const std::string& controlInputs() { return gControlInputs; }
+const ClaimedKeys& claimedKeys() { return gClaimedKeys; }
 void resetRumbles() { gRumbles = 0; }
 }  // namespace headless
 

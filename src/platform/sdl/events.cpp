@@ -44,8 +44,8 @@ InputEvent click(const SDL_MouseButtonEvent& button, double time) {
   SDL_GetWindowSize(sdl::window(), &width, &height);
   const PixelRect picture = pictureRect(width, height);
   if (gMouseLocked || picture.width <= 0 || picture.height <= 0) return e;
-  e.dx = (button.x - picture.x) * kLogicalFrame.width / picture.width;
-  e.dy = (button.y - picture.y) * kLogicalFrame.height / picture.height;
+  e.x = (button.x - picture.x) * kLogicalFrame.width / picture.width;
+  e.y = (button.y - picture.y) * kLogicalFrame.height / picture.height;
   return e;
 }
 
@@ -73,6 +73,9 @@ void dispatch(const SDL_Event& event) {
 }
 
 }  // namespace
+
+// The desktop window has no other use for a key: every key is the game's.
+void claimKeys(const ClaimedKeys&) {}
 
 void setInputCallbacks(const InputCallbacks& callbacks) {
   gCallbacks = callbacks;

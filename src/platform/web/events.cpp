@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 InputCallbacks gCallbacks;
+ClaimedKeys gClaimed;  // as the game last published them
 bool gWantLock = false;  // the game asked for the mouse lock
 bool gLocked = false;    // the browser granted it
 // A finger touched the stage since the last mouse press: the keys do not take the mouse then.
@@ -69,7 +70,7 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     report(gCallbacks, releaseOf(Source::Key, key, time));
   }
   // The page does not scroll or search on the game's keys, auto-repeated ones included.
-  return gCallbacks.handlesKey && gCallbacks.handlesKey(gCallbacks.user, key);
+  return gClaimed.claims(key);
 }
 
 EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
@@ -81,7 +82,7 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
   }
   InGame inGame;
   InputEvent press = pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp));
-  if (!gLocked) web::pointerOnCanvas(event->targetX, event->targetY, press.dx, press.dy);  // the free pointer's place
+  if (!gLocked) web::pointerOnCanvas(event->targetX, event->targetY, press.x, press.y);  // the free pointer's place
   report(gCallbacks, press);
   return EM_TRUE;
 }
@@ -189,6 +190,7 @@ void stopLoop(const char* state) {
 }  // namespace web
 
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
+void claimKeys(const ClaimedKeys& keys) { gClaimed = keys; }
 
 // The lock itself comes with the next click or key press: browsers refuse it at other times.
 void lockMouse() { gWantLock = true; }

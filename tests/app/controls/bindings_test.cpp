@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/in_force.h"
 #include "platform/font.h"
 #include "platform/gamepad.h"
 #include "platform/headless/headless.h"
@@ -226,6 +227,7 @@ TEST_F(BindingsTest, HelpPanelDrawsTheTablesLines) {
   for (const bool screenshots : {true, false}) {
     if (!screenshots) platform::headless::removeScreenshots();
     ASSERT_EQ(platform::screenshotsAvailable(), screenshots);
+    applySettings(*game);  // the offers are asked of the platform with the settings, as at a start
     DrawCapture capture;
     frame();
     char counter[32];

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/actions.h"
+#include "app/in_force.h"
 #include "platform/gamepad.h"
 #include "platform/keys.h"
 #include "platform/window.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frame.h"
+#include "app/in_force.h"
 #include "app/options/options_input.h"
 #include "app/options/options_overlay.h"
 #include "platform/gamepad.h"
@@ -34,6 +35,11 @@ class OptionsPlayTest : public DevicePlayTest {
   void useSettings(const Settings& settings) {
     game->settings.values = settings;
     applySettings(*game);
+  }
+  // Whether the page would keep a key from the browser, as the game publishes it after a frame.
+  bool claimed(int key) {
+    publishClaims(*game);
+    return headless::claimedKeys().claims(key);
   }
   // The turn an input gives from the start angles.
   template <class Input>
@@ -74,7 +80,7 @@ class OptionsPlayTest : public DevicePlayTest {
     }
     press(key::Enter);
     ASSERT_TRUE(game->options.waitingForInput);
-    EXPECT_TRUE(handlesKey(*game, newKey)) << "any key may be the new one";
+    EXPECT_TRUE(claimed(newKey)) << "any key may be the new one";
     press(newKey);
   }
   int optionsRow() const { return bindingRow({InputKind::PageButton, 7}); }
@@ -218,13 +224,13 @@ TEST_F(OptionsPlayTest, AReboundActionWorksFromItsNewKeyOnlyAndASwapIsSaid) {
 // without quitting; the options' key, the pad's Guide and
 // B, and the page's Options button open and close them; the help names a rebound key.
 TEST_F(OptionsPlayTest, OpenOptionsHoldTheCameraAndEscapeClosesThemWithoutQuitting) {
-  EXPECT_FALSE(handlesKey(*game, key::Tab)) << "the page keeps Tab while no screen is open";
+  EXPECT_FALSE(claimed(key::Tab)) << "the page keeps Tab while no screen is open";
   keyDown(*game, key::W);
   press(key::O);
   ASSERT_TRUE(game->options.open);
   EXPECT_FALSE(headless::mouseLocked());
-  EXPECT_TRUE(handlesKey(*game, key::Tab));
-  EXPECT_FALSE(handlesKey(*game, 'Q'));
+  EXPECT_TRUE(claimed(key::Tab));
+  EXPECT_FALSE(claimed('Q'));
   const Vec3 position = game->cameraPos;
   const float yaw = game->horizontalAngle, pitch = game->verticalAngle;
   headless::pushGamepadAxis(0, pad::LeftY, -1);
@@ -376,7 +382,7 @@ TEST_F(OptionsPlayTest, APointerAndAFingerWorkTheRowsWhereTheyAreDrawn) {
   };
   const auto click = [&](std::pair<float, float> at) {
     platform::InputEvent e = platform::pressOf(platform::Source::MouseButton, 0, 0);
-    e.dx = static_cast<int>(at.first), e.dy = static_cast<int>(at.second);
+    e.x = static_cast<int>(at.first), e.y = static_cast<int>(at.second);
     headless::push(e);
     actNow(*game);
   };

@@ -1,0 +1,112 @@
+// What is in force: the player's settings on the game, the controls named after them, and what
+// the game claims of the platform.
+#include "app/in_force.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/camera.h"
+#include "app/controls/input_names.h"
+#include "app/game.h"
+#include "app/options/options_input.h"
+#include "app/settings/settings.h"
+#include "platform/controls_list.h"
+#include "platform/screenshot.h"
+#include "platform/window.h"
+
+namespace {
+
+// A help line's inputs: the table's words while every action of the line (its row and the rows
+// after it without words of their own) has its default inputs on the line's device; else the
+// names of the inputs in force, in the line's order.
+void helpLineInputs(const Settings& settings, const Settings& defaults, int first, char (&out)[40]) {
+  const std::span<const Binding> table = bindingTable();
+  const Device device = deviceOf(table[first].input.kind);
+  std::snprintf(out, sizeof out, "%s", table[first].helpInputs);
+  Action actions[kMaxBindings];
+  int count = 0;
+  bool changed = false;
+  for (int row = first; row < static_cast<int>(table.size()) && (row == first || !table[row].helpInputs); ++row) {
+    if (!actionName(table[row].action) || !isBindable(table[row].input.kind)) continue;
+    if (std::find(actions, actions + count, table[row].action) != actions + count) continue;
+    actions[count++] = table[row].action;
+    changed |= inputsOf(settings, table[row].action, device) != inputsOf(defaults, table[row].action, device);
+  }
+  if (!changed) return;
+  size_t used = 0;
+  out[0] = '\0';
+  for (int i = 0; i < count; ++i)
+    for (const Input& input : inputsOf(settings, actions[i], device)) {
+      char name[kInputNameBytes];
+      formatInputName(input, name);
+      const int wrote = std::snprintf(out + used, sizeof out - used, "%s%s", used ? ", " : "", name);
+      used = std::min(sizeof out - 1, used + static_cast<size_t>(std::max(wrote, 0)));
+    }
+  if (used == 0) std::snprintf(out, sizeof out, "none");
+}
+
+// The hint and the help's last lines name the help's key or button, as the bindings have it.
+void nameControls(Game& game) {
+  Overlays& o = game.overlays;
+  const std::span<const Binding> table = bindingTable();
+  const Settings defaults;
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.helpInputs[row]);
+  for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
+    const int d = static_cast<int>(device);
+    const char* helpInput = "";
+    for (int row = 0; row < static_cast<int>(table.size()); ++row)
+      if (table[row].action == Action::ToggleHelp && table[row].helpInputs && deviceOf(table[row].input.kind) == device)
+        helpInput = o.helpInputs[row];
+    std::snprintf(o.hints[d], sizeof o.hints[d], "%s controls", helpInput);
+    std::snprintf(o.closeLines[d], sizeof o.closeLines[d], "Press %s again to close", helpInput);
+  }
+  const int touch = static_cast<int>(Device::Touch);
+  const char* helpButton = pageButtonText(Action::ToggleHelp);
+  std::snprintf(o.hints[touch], sizeof o.hints[touch], "Tap %s for help", helpButton);
+  std::snprintf(o.closeLines[touch], sizeof o.closeLines[touch], "Tap %s again to close", helpButton);
+
+  // The page's list of the controls is the keyboard's help.
+  std::string lines;
+  forEachHelpRow(Device::KeyboardMouse, game.offers, [&](int row, const Binding&) {
+    lines.append(lines.empty() ? "" : "\n").append(o.helpInputs[row]);
+  });
+  platform::showControlInputs(lines.c_str());
+}
+
+}  // namespace
+
+PlatformOffers platformOffers() {
+  return {.screenshots = platform::screenshotsAvailable(), .fullScreen = platform::fullScreenAvailable()};
+}
+
+void applySettings(Game& game) {
+  const Settings& settings = game.settings.values;
+  game.offers = platformOffers();
+  bindingsInForce(settings, game.bindings);
+  game.analog.zones = {settings.padMoveDeadZone, settings.padLookDeadZone};
+  game.cameraProjection = buildCameraProjection(projectionAngle(settings.fieldOfView));
+  nameControls(game);
+  publishClaims(game);
+}
+
+void settingsChanged(Game& game) {
+  applySettings(game);
+  if (game.settings.kept) savePlayerSettings(game.settings);
+}
+
+void publishClaims(Game& game) {
+  platform::ClaimedKeys keys;
+  if (game.options.open) {
+    optionsClaimedKeys(game, keys);
+  } else {
+    for (int row = 0; row < game.bindings.count; ++row) {
+      const BoundRow& bound = game.bindings.rows[row];
+      if (bound.input.kind == InputKind::Key && exists(needsOf(bound.action), game.offers)) keys.add(bound.input.code);
+    }
+  }
+  if (keys == game.claimedKeys) return;
+  game.claimedKeys = keys;
+  platform::claimKeys(keys);
+}

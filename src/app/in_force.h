@@ -1,0 +1,19 @@
+#pragma once
+// What is in force, in one place: the player's settings put on the game (the bindings, the
+// sticks' dead zones, the projection), the controls named after them (the help's lines, its
+// hint, the page's list), and what the game tells the platform (what it offers, the keys it
+// claims). The options hand their changes here; the overlays only draw what this names.
+#include "app/controls/bindings.h"
+
+struct Game;
+
+// What the platform the game runs on offers the bindings (screenshots, a full screen).
+PlatformOffers platformOffers();
+// The settings in force on the game, at the start and after every change.
+void applySettings(Game& game);
+// A change on the options screen: in force at once, and kept where the game keeps the player's
+// settings.
+void settingsChanged(Game& game);
+// After each frame (and with the settings): the keys the game acts on as it stands now, to the
+// platform when they changed.
+void publishClaims(Game& game);
