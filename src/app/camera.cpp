@@ -5,6 +5,7 @@
 
 #include "app/camera.h"
 #include "app/game.h"
+#include "platform/logical_frame.h"
 
 void updateCameraVectors(Game& game, Vec3& side) {
   const float h = game.horizontalAngle, v = game.verticalAngle;
@@ -61,12 +62,13 @@ Mat4 buildViewMatrix(Vec3 axis, Vec3 eye, Vec3 up) {
   return view;
 }
 
-// The game's own angle is 22.5 radians (not degrees): about 58.31 degrees vertically.
+// The picture's width over its height is the logical frame's: 4:3.
 Mat4 buildCameraProjection(float angle) {
+  constexpr float kAspect = static_cast<float>(platform::kLogicalFrame.width) / platform::kLogicalFrame.height;
   const float ys = std::cos(angle) / std::sin(angle);
   const float nearPlane = 0.1f, farPlane = 1000.0f;
   Mat4 p;
-  p.at(0, 0) = ys / 1.3333334f;
+  p.at(0, 0) = ys / kAspect;
   p.at(1, 1) = ys;
   p.at(2, 2) = (farPlane + nearPlane) / (farPlane - nearPlane);
   p.at(2, 3) = -2.0f * farPlane * nearPlane / (farPlane - nearPlane);

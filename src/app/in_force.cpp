@@ -34,16 +34,10 @@ void helpLineInputs(const Settings& settings, const Settings& defaults, int firs
     changed |= inputsOf(settings, table[row].action, device) != inputsOf(defaults, table[row].action, device);
   }
   if (!changed) return;
-  size_t used = 0;
-  out[0] = '\0';
+  InputNameList names(out);
   for (int i = 0; i < count; ++i)
-    for (const Input& input : inputsOf(settings, actions[i], device)) {
-      char name[kInputNameBytes];
-      formatInputName(input, name);
-      const int wrote = std::snprintf(out + used, sizeof out - used, "%s%s", used ? ", " : "", name);
-      used = std::min(sizeof out - 1, used + static_cast<size_t>(std::max(wrote, 0)));
-    }
-  if (used == 0) std::snprintf(out, sizeof out, "none");
+    for (const Input& input : inputsOf(settings, actions[i], device)) names.add(input);
+  if (names.empty()) std::snprintf(out, sizeof out, "none");
 }
 
 // The hint and the help's last lines name the help's key or button, as the bindings have it.

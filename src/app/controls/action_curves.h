@@ -1,7 +1,7 @@
 #pragma once
 // What the actions are made of, apart from the game they act on: the held inputs, the move and
 // look amounts, the sticks' dead zones and curves, the triggers' hysteresis and every look rate,
-// each named once. The functions that act on a Game are in app/actions.h.
+// each named once. The functions that act on a Game are in app/input/ and app/actions.h.
 #include <cstdint>
 
 #include "platform/gamepad.h"
@@ -24,6 +24,9 @@ namespace look {
 constexpr float kMousePerPixel = 0.01f;
 constexpr double kMouseRate = 7.0;
 constexpr double kMouseInterval = 0.03333333507180214;  // 1/30 s in single precision
+// The steady mouse look at 1x: the designed look's turn a pixel when one mouse event comes each
+// frame at 60 frames a second.
+constexpr float kSteadyRadiansPerPixel = 0.07f / 60;
 // A stick at full tilt, radians a second.
 constexpr float kStickYaw = 2.5f;
 constexpr float kStickPitch = 1.8f;

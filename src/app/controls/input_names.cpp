@@ -1,5 +1,6 @@
 #include "app/controls/input_names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -87,15 +88,6 @@ constexpr Named kNamedInputs[] = {
 constexpr int kFunctionKeys = 12;  // F1..F12 follow each other
 constexpr std::string_view kKeyPrefix = "Key ", kMousePrefix = "Mouse ";
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 // "<prefix><number>" with the prefix in either case; false otherwise.
 bool numberAfter(std::string_view name, std::string_view prefix, int& number) {
   if (name.size() <= prefix.size() || !sameLetters(name.substr(0, prefix.size()), prefix)) return false;
@@ -167,4 +159,21 @@ bool inputOfName(std::string_view name, Input& input) {
     return true;
   }
   return false;
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+void InputNameList::add(Input input) {
+  if (out_.empty()) return;
+  char name[kInputNameBytes];
+  formatInputName(input, name);
+  const int wrote = std::snprintf(out_.data() + used_, out_.size() - used_, "%s%s", used_ ? ", " : "", name);
+  used_ = std::min(out_.size() - 1, used_ + static_cast<size_t>(std::max(wrote, 0)));
 }

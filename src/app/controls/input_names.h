@@ -30,3 +30,20 @@ constexpr size_t kInputNameBytes = 24;  // the longest name and a zero
 void formatInputName(Input input, std::span<char> out);
 // The input of a name (letters in either case), or false.
 bool inputOfName(std::string_view name, Input& input);
+// Whether two words have the same letters, in either case.
+bool sameLetters(std::string_view a, std::string_view b);
+
+// Inputs' names one after the other, ", " between them, into a buffer, cut to fit: the options'
+// values, the help's rebound lines and the settings file's rows all list inputs so.
+class InputNameList {
+ public:
+  explicit InputNameList(std::span<char> out) : out_(out) {
+    if (!out_.empty()) out_[0] = '\0';
+  }
+  void add(Input input);
+  bool empty() const { return used_ == 0; }
+
+ private:
+  std::span<char> out_;
+  size_t used_ = 0;
+};

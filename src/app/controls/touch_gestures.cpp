@@ -46,6 +46,11 @@ void TouchGestures::onTouch(const platform::Touch& touch, double now) {
   }
 }
 
+double touch_gesture::stillUnits(float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) return kStillPixels;
+  return kStillPixels / std::clamp(pixelsPerUnit, kFewestPixelsPerUnit, kMostPixelsPerUnit);
+}
+
 void TouchGestures::press(const platform::Touch& touch, double now) {
   const float ppu = touch.pixelsPerUnit;
   if (!usable(touch.x) || !usable(touch.y) || !(ppu > 0) || !std::isfinite(ppu)) return;
@@ -63,7 +68,7 @@ void TouchGestures::press(const platform::Touch& touch, double now) {
                  .startY = touch.y,
                  .x = touch.x,
                  .y = touch.y,
-                 .still = kStillPixels / pixelsPerUnit,
+                 .still = stillUnits(ppu),
                  .radius = kStickRadiusPixels / pixelsPerUnit,
                  .downTime = now};
 }

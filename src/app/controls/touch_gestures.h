@@ -18,6 +18,9 @@ inline constexpr double kLongPressSeconds = 0.5;     // a press held still this 
 // Sane bounds on what a back-end reports: beyond them a touch is taken as garbage.
 inline constexpr float kFarthestUnits = 1.0e6f;
 inline constexpr float kFewestPixelsPerUnit = 0.01f, kMostPixelsPerUnit = 100.0f;
+// kStillPixels in frame units on a screen of that many pixels a unit (held to the bounds; 1 when
+// it is garbage): a finger that travels less is still, in play and on the options alike.
+double stillUnits(float pixelsPerUnit);
 }  // namespace touch_gesture
 
 // What the fingers ask of one frame (TouchGestures::update).

@@ -24,7 +24,7 @@ void lookInPlay(Game& game, const InputEvent& e) {
   game.lastMouseMoveTime = now;
   const int dy = settings.invertMouse ? -e.dy : e.dy;
   if (settings.steadyMouseLook) {
-    const double perPixel = static_cast<double>(kSteadyLookRadiansPerPixel) * settings.mouseSensitivity;
+    const double perPixel = static_cast<double>(look::kSteadyRadiansPerPixel) * settings.mouseSensitivity;
     game.horizontalAngle = static_cast<float>(game.horizontalAngle + e.dx * perPixel);
     game.verticalAngle = look::clampedPitch(static_cast<float>(game.verticalAngle - dy * perPixel));
     return;

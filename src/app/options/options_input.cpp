@@ -2,8 +2,10 @@
 #include "app/options/options_input.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/camera.h"
+#include "app/controls/input_names.h"
 #include "app/game.h"
 #include "app/options/options_overlay.h"
 #include "app/settings/settings.h"
@@ -49,6 +51,13 @@ constexpr CommandInput kCommands[] = {
     {{InputKind::PadButton, pad::LeftShoulder}, PreviousPage},
 };
 
+// The footer's words, the first key of each kind of command named: "Arrows" for the four.
+struct HintPart {
+  OptionsCommand command;
+  const char* what;
+};
+constexpr HintPart kHintParts[] = {{Up, "choose and change"}, {Accept, "select"}, {NextPage, "page"}, {Back, "back"}};
+
 bool commandOf(Input input, OptionsCommand& command) {
   for (const CommandInput& entry : kCommands)
     if (entry.input == input) {
@@ -89,6 +98,22 @@ OptionsAnswer command(Game& game, OptionsCommand command) {
 constexpr OptionsAnswer kChanged{.settingsChanged = true};
 
 }  // namespace
+
+const char* optionsKeysHint() {
+  static const std::string hint = [] {
+    std::string text;
+    for (const HintPart& part : kHintParts)
+      for (const CommandInput& entry : kCommands) {
+        if (entry.command != part.command || entry.input.kind != InputKind::Key) continue;
+        const bool arrows = part.command == Up && entry.input.code == key::Up;
+        text.append(text.empty() ? "" : "   ").append(arrows ? "Arrows" : inputName(entry.input));
+        text.append(": ").append(part.what);
+        break;
+      }
+    return text;
+  }();
+  return hint.c_str();
+}
 
 void OptionsAnswer::add(const OptionsAnswer& later) {
   settingsChanged |= later.settingsChanged;
@@ -194,7 +219,12 @@ OptionsAnswer optionsTouch(Game& game, const platform::Touch& touch) {
     optionsRows(game.options.page, rows);
     const bool number = spot.kind == OptionsSpot::Kind::Row && rows[spot.index].kind == OptionsRowKind::Setting &&
                         rows[spot.index].setting->number;
-    finger = {.id = touch.id, .x = touch.x, .y = touch.y, .steppedX = touch.x, .onNumber = number};
+    finger = {.id = touch.id,
+              .x = touch.x,
+              .y = touch.y,
+              .still = touch_gesture::stillUnits(touch.pixelsPerUnit),
+              .steppedX = touch.x,
+              .onNumber = number};
     if (number && !game.options.waitingForInput) game.options.focus = spot.index;
     return {};
   }
@@ -202,7 +232,7 @@ OptionsAnswer optionsTouch(Game& game, const platform::Touch& touch) {
   OptionsAnswer answer;
   switch (touch.phase) {
     case TouchPhase::Move:
-      finger.dragged |= std::hypot(touch.x - finger.x, touch.y - finger.y) >= OptionsFinger::kStill;
+      finger.dragged |= std::hypot(touch.x - finger.x, touch.y - finger.y) >= finger.still;
       if (!finger.dragged || !finger.onNumber) return {};
       for (; touch.x - finger.steppedX >= OptionsFinger::kDragStep; finger.steppedX += OptionsFinger::kDragStep)
         answer.add(command(game, Right));

@@ -19,12 +19,13 @@ struct OptionsStickRepeat {
   double next = 0;   // game time of the next step
 };
 
-// The finger on the screen: a tap where it lifts without having travelled kStill, a drag across
+// The finger on the screen: a tap where it lifts still (touch_gesture::stillUnits), a drag across
 // a number's row a step every kDragStep (frame units) left or right.
 struct OptionsFinger {
-  static constexpr float kStill = 12, kDragStep = 24;
+  static constexpr float kDragStep = 24;
   int id = -1;  // -1: none
   float x = 0, y = 0;  // where it landed
+  double still = 0;  // in frame units, for the screen it landed on
   float steppedX = 0;  // where the drag last stepped
   bool dragged = false;
   bool onNumber = false;  // it landed on a number's row
@@ -44,6 +45,10 @@ struct OptionsAnswer {
   Action windowAction = Action::Quit;  // when hasWindowAction
   void add(const OptionsAnswer& later);
 };
+
+// The footer's line of the screen's keys ("Arrows: choose and change   Enter: select   ..."),
+// made from the screen's own inputs.
+const char* optionsKeysHint();
 
 // Opens the options screen, or closes it: what was held is let go, the pointer shown, then
 // locked again.

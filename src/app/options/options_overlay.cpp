@@ -1,6 +1,7 @@
 // Every rectangle first, then the text of one font after the other, as the other overlays do.
 #include "app/options/options_overlay.h"
 
+#include "app/options/options_input.h"
 #include "app/overlays/overlay_layout.h"
 #include "app/overlays/overlay_style.h"
 #include "platform/font.h"
@@ -16,7 +17,6 @@ constexpr int kFootHeight = 70;  // the notice, the message and the keys' hint
 constexpr int kLabelX = 36, kValueX = 340, kTabGap = 26;
 constexpr uint32_t kFocus = 0x50FFD27A;
 constexpr uint32_t kNotice = 0xFFFFD27A;
-constexpr const char* kKeysHint = "Arrows: choose and change   Enter: select   Tab: page   Backspace: back";
 
 constexpr int kValueRight = kWidth - kLabelX;  // where a value's right half ends
 
@@ -84,7 +84,7 @@ void drawOptions(platform::Painter& painter, const OptionsFonts& fonts, const Op
   if (screen.notice[0]) painter.drawString(screen.notice, left + kLabelX, foot);
   if (message && *message) painter.drawString(message, left + kLabelX, foot + 20);
   painter.setFontColor(overlay::kLabel);
-  painter.drawString(kKeysHint, left + kLabelX, foot + 40);
+  painter.drawString(optionsKeysHint(), left + kLabelX, foot + 40);
 
   // The rows
   painter.setFont(fonts.rows);

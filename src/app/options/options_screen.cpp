@@ -58,15 +58,10 @@ void optionsLine(const OptionsScreen& screen, const Settings& settings, const Op
         std::snprintf(line.value, sizeof line.value, "%s", kPressTheNewInput);
         return;
       }
-      size_t used = 0;
-      for (const BoundInput& bound : settings.bindings) {
-        if (bound.action != row.action || deviceOf(bound.input.kind) != device) continue;
-        char name[kInputNameBytes];
-        formatInputName(bound.input, name);
-        const int wrote = std::snprintf(line.value + used, sizeof line.value - used, "%s%s", used ? ", " : "", name);
-        used = std::min(sizeof line.value - 1, used + static_cast<size_t>(std::max(wrote, 0)));
-      }
-      if (used == 0) std::snprintf(line.value, sizeof line.value, "none");
+      InputNameList names(line.value);
+      for (const BoundInput& bound : settings.bindings)
+        if (bound.action == row.action && deviceOf(bound.input.kind) == device) names.add(bound.input);
+      if (names.empty()) std::snprintf(line.value, sizeof line.value, "none");
       return;
     }
     case OptionsRowKind::ResetPage: line.label = "Reset this page"; return;
@@ -83,12 +78,6 @@ const char* pageTitle(SettingsPage page) {
     case SettingsPage::PadButtons: return "Pad buttons";
   }
   return "";
-}
-
-bool bindingDevice(SettingsPage page, Device& device) {
-  if (page != SettingsPage::Keys && page != SettingsPage::PadButtons) return false;
-  device = page == SettingsPage::Keys ? Device::KeyboardMouse : Device::Gamepad;
-  return true;
 }
 
 int optionsRows(SettingsPage page, std::span<OptionsRow> rows) {

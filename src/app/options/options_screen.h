@@ -46,8 +46,6 @@ constexpr const char* kPressTheNewInput = "Press a new input";
 const char* pageTitle(SettingsPage page);
 // A page's rows, in order, into `rows` (at least OptionsScreen::kMaxRows); their count.
 int optionsRows(SettingsPage page, std::span<OptionsRow> rows);
-// The device whose inputs a page binds, or false for a page of settings.
-bool bindingDevice(SettingsPage page, Device& device);
 
 void openOptions(OptionsScreen& screen);
 // Carries out a command; true when a setting changed (the caller saves the settings and applies

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "app/actions.h"
+#include "app/controls/action_curves.h"
 #include "app/controls/input_names.h"
 #include "formats/settings_text.h"
 #include "platform/log.h"
@@ -70,13 +70,6 @@ bool parseNumber(std::string_view text, float& value) {
   char* end = nullptr;
   value = std::strtof(copy.c_str(), &end);
   return end == copy.c_str() + copy.size() && std::isfinite(value);
-}
-
-bool sameLetters(std::string_view a, const char* b) {
-  const std::string_view other(b);
-  return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 bool parseSwitch(const SettingRow& row, std::string_view text, bool& value) {
@@ -162,7 +155,7 @@ std::string lineProblem(int line, std::string_view key, const char* what) {
 }  // namespace
 
 float projectionAngle(float fieldOfViewDegrees) {
-  if (fieldOfViewDegrees == kDefaultFieldOfView) return 22.5f;
+  if (fieldOfViewDegrees == kDefaultFieldOfView) return kDefaultProjectionAngle;
   return static_cast<float>(fieldOfViewDegrees * std::numbers::pi / 360);
 }
 
@@ -211,14 +204,20 @@ void resetPage(Settings& settings, SettingsPage page) {
     if (row.number) settings.*row.number = defaults.*row.number;
     if (row.flag) settings.*row.flag = defaults.*row.flag;
   }
-  if (page == SettingsPage::Keys || page == SettingsPage::PadButtons) {
-    const Device reset = page == SettingsPage::Keys ? Device::KeyboardMouse : Device::Gamepad;
+  Device reset;
+  if (bindingDevice(page, reset)) {
     std::vector<BoundInput> bindings;
     for (Device device : kBindableDevices)
       for (const BoundInput& bound : device == reset ? defaults.bindings : settings.bindings)
         if (deviceOf(bound) == device) bindings.push_back(bound);
     settings.bindings = std::move(bindings);
   }
+}
+
+bool bindingDevice(SettingsPage page, Device& device) {
+  if (page != SettingsPage::Keys && page != SettingsPage::PadButtons) return false;
+  device = page == SettingsPage::Keys ? Device::KeyboardMouse : Device::Gamepad;
+  return true;
 }
 
 SettingsReading readSettings(std::span<const uint8_t> text) {
@@ -298,10 +297,11 @@ std::string writeSettings(const Settings& settings, std::string_view previous) {
     for (int a = 0; a <= static_cast<int>(Action::Quit); ++a) {
       const Action action = static_cast<Action>(a);
       if (!isBindable(action)) continue;
-      std::string names;
+      // Room for as many inputs as can ever be in force, each with its ", ".
+      char names[kMaxBindings * (kInputNameBytes + 2)];
+      InputNameList list(names);
       for (const BoundInput& bound : settings.bindings)
-        if (bound.action == action && deviceOf(bound) == device)
-          names += (names.empty() ? "" : ", ") + inputName(bound.input);
+        if (bound.action == action && deviceOf(bound) == device) list.add(bound.input);
       keys.push_back(bindingKey(action, device));
       values.push_back(names);
     }

@@ -16,16 +16,13 @@
 enum class SettingsPage { Look, View, Pads, Keys, PadButtons };
 constexpr int kSettingsPageCount = 5;
 
-// The projection's vertical field of view, in degrees: its angle of 22.5 radians, which the
-// tangent sees as 22.5 - 7 pi, so about 58.31.
+// The game's own projection angle, in radians (not degrees), which the tangent sees as
+// 22.5 - 7 pi: a vertical field of view of about 58.31 degrees, the default one.
+constexpr float kDefaultProjectionAngle = 22.5f;
 constexpr float kDefaultFieldOfView = 58.310078f;
-// The projection's angle for a field of view: the game's own 22.5 radians at the default, so the
+// The projection's angle for a field of view: the game's own angle at the default, so the
 // matrix stays exactly what it always was, otherwise half the field of view in radians.
 float projectionAngle(float fieldOfViewDegrees);
-
-// The steady mouse look at 1x: the designed look's turn a pixel when one mouse event comes each
-// frame at 60 frames a second.
-constexpr float kSteadyLookRadiansPerPixel = 0.07f / 60;
 
 // One input bound to a digital action; the device is the input's (deviceOf).
 struct BoundInput {
@@ -83,6 +80,8 @@ std::vector<Input> inputsOf(const Settings& settings, Action action, Device devi
 void setInputs(Settings& settings, Action action, Device device, const std::vector<Input>& inputs);
 
 void resetPage(Settings& settings, SettingsPage page);
+// The device whose inputs a page binds, or false for a page of settings.
+bool bindingDevice(SettingsPage page, Device& device);
 
 // A settings text read over the defaults.
 struct SettingsReading {

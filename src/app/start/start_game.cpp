@@ -5,10 +5,27 @@
 #include "app/start/window_settings.h"
 #include "platform/audio.h"
 
+namespace {
+
+// The next step of a list that may grow as it runs; says what is left.
+platform::StartUpLeft runNextStep(StartSteps& steps, size_t& next) {
+  // Run from a copy: a step may append to the list it is in.
+  const StartStep current = steps[next];
+  if (!current()) return platform::StartUpLeft::Waiting;
+  ++next;
+  return next < steps.size() ? platform::StartUpLeft::Steps : platform::StartUpLeft::None;
+}
+
+// Every step from `next` at once, a waiting step again at once.
+void runStepsToEnd(StartSteps& steps, size_t& next) {
+  while (next < steps.size()) runNextStep(steps, next);
+}
+
+}  // namespace
+
 void runAllSteps(StartSteps& steps) {
-  for (StartStep& step : steps)
-    while (!step()) {
-    }
+  size_t next = 0;
+  runStepsToEnd(steps, next);
 }
 
 // The steps that make the game come after the window's: they need the game they make.
@@ -47,19 +64,14 @@ StartUp::StartUp(const StartOptions& options) : options_(options) {
   });
 }
 
-platform::StartUpLeft StartUp::step() {
-  // Run from a copy: the first step appends to the list it is in.
-  const StartStep current = steps_[next_];
-  if (!current()) return platform::StartUpLeft::Waiting;
-  ++next_;
-  return next_ < steps_.size() ? platform::StartUpLeft::Steps : platform::StartUpLeft::None;
-}
+platform::StartUpLeft StartUp::step() { return runNextStep(steps_, next_); }
+
+void StartUp::finish() { runStepsToEnd(steps_, next_); }
 
 std::unique_ptr<Game> StartUp::take() { return std::move(game_); }
 
 std::unique_ptr<Game> startGame(const StartOptions& options) {
   StartUp startUp(options);
-  while (startUp.step() != platform::StartUpLeft::None) {
-  }
+  startUp.finish();
   return startUp.take();
 }

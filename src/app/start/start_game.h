@@ -49,6 +49,9 @@ class StartUp {
   explicit StartUp(const StartOptions& options);
   // Runs the next step; says what is left.
   platform::StartUpLeft step();
+  // Runs every step left at once (a waiting one again at once), for a start that must be done
+  // when it returns: tests, tools, benchmarks.
+  void finish();
   std::unique_ptr<Game> take();  // the game, once step() said false
 
  private:

@@ -175,7 +175,7 @@ TEST_F(OptionsPlayTest, SteadyMouseLookTurnsTheSameAtTwentyAndSixtyFramesASecond
   Settings steady;
   steady.steadyMouseLook = true;
   useSettings(steady);
-  const float expected = kPixels * kSteadyLookRadiansPerPixel;
+  const float expected = kPixels * look::kSteadyRadiansPerPixel;
   EXPECT_NEAR(movedAt(20).yaw, expected, 1e-5f);
   EXPECT_NEAR(movedAt(60).yaw, expected, 1e-5f);
   steady.mouseSensitivity = 0.5f;
