@@ -23,7 +23,7 @@ namespace {
 void helpLineInputs(const Settings& settings, const Settings& defaults, int first, char (&out)[40]) {
   const std::span<const Binding> table = bindingTable();
   const Device device = deviceOf(table[first].input.kind);
-  std::snprintf(out, sizeof out, "%s", table[first].helpInputs);
+  std::snprintf(out, sizeof out, "%s", helpWordsOf(first));
   Action actions[kMaxBindings];
   int count = 0;
   bool changed = false;

@@ -2,8 +2,12 @@
 #include "app/controls/bindings.h"
 
 #include <array>
+#include <cctype>
+#include <cstdio>
+#include <string>
 
 #include "platform/gamepad.h"
+#include "platform/input_names.h"
 #include "platform/keys.h"
 
 namespace {
@@ -16,6 +20,16 @@ constexpr Input padButton(int button) { return {InputKind::PadButton, button}; }
 constexpr Input padTrigger(int axis) { return {InputKind::PadTrigger, axis}; }
 constexpr Input padStick(int xAxis) { return {InputKind::PadStick, xAxis}; }
 constexpr Input touching(int gesture) { return {InputKind::TouchGesture, gesture}; }
+// A pad's line of the help names its inputs by the pad's own names.
+constexpr const char* kByName = "by name";
+std::string padInputName(Input input) {
+  switch (input.kind) {
+    case InputKind::PadButton: return platform::kPadButtonNames[input.code].name;
+    case InputKind::PadTrigger:
+    case InputKind::PadStick: return platform::kPadAxisNames[input.code].name;
+    default: return "";
+  }
+}
 // The page's buttons, numbered in their order; the page sends a button's row.
 constexpr Binding pageButton(int place, Action action, const char* label, const char* text) {
   return {.input = {InputKind::PageButton, place}, .action = action, .label = label, .buttonText = text};
@@ -47,19 +61,19 @@ constexpr Binding kBindings[] = {
     {pressing(key::F11), Action::ToggleFullScreen, "F11", "full screen or window", Needs::FullScreen},
     {pressing(key::F12), Action::SaveScreenshot, "F12", "save a screenshot", Needs::Screenshots},
     {pressing(key::Escape), Action::Quit, "Escape", "quit"},
-    // Gamepad
-    {padStick(pad::LeftX), Action::Move, "Left stick", "move"},
-    {padStick(pad::RightX), Action::Look, "Right stick", "look around"},
-    {padButton(pad::RightShoulder), Action::MoveUp, "RB, LB", "move up, down"},
+    // Gamepad: its lines name their inputs as the pad's names have them (platform/input_names.h)
+    {padStick(pad::LeftX), Action::Move, kByName, "move"},
+    {padStick(pad::RightX), Action::Look, kByName, "look around"},
+    {padButton(pad::RightShoulder), Action::MoveUp, kByName, "move up, down"},
     {padButton(pad::LeftShoulder), Action::MoveDown},
-    {padTrigger(pad::RightTrigger), Action::PlaceOrTakePizza, "Right trigger", "place or take a pizza"},
-    {padTrigger(pad::LeftTrigger), Action::OpenOrCloseDoor, "Left trigger", "open or close a door"},
-    {padButton(pad::Y), Action::OpenOrCloseEveryDoor, "Y", "open or close every door"},
-    {padButton(pad::X), Action::TakeEveryPizza, "X", "take every pizza away"},
-    {padButton(pad::Start), Action::PauseAnts, "Start", "pause the ants"},
-    {padButton(pad::Back), Action::ToggleHelp, "Back", "this help"},
-    {padButton(pad::DpadUp), Action::CycleScentView, "D-pad up", "scent: map, cloud, off"},
-    {padButton(pad::DpadDown), Action::ToggleStatistics, "D-pad down", "frame statistics"},
+    {padTrigger(pad::RightTrigger), Action::PlaceOrTakePizza, kByName, "place or take a pizza"},
+    {padTrigger(pad::LeftTrigger), Action::OpenOrCloseDoor, kByName, "open or close a door"},
+    {padButton(pad::Y), Action::OpenOrCloseEveryDoor, kByName, "open or close every door"},
+    {padButton(pad::X), Action::TakeEveryPizza, kByName, "take every pizza away"},
+    {padButton(pad::Start), Action::PauseAnts, kByName, "pause the ants"},
+    {padButton(pad::Back), Action::ToggleHelp, kByName, "this help"},
+    {padButton(pad::DpadUp), Action::CycleScentView, kByName, "scent: map, cloud, off"},
+    {padButton(pad::DpadDown), Action::ToggleStatistics, kByName, "frame statistics"},
     // Touch: the gestures, then the page's buttons
     {touching(gesture::Stick), Action::Move, "Left thumb", "move"},
     {touching(gesture::Drag), Action::Look, "Drag", "look around"},
@@ -75,7 +89,7 @@ constexpr Binding kBindings[] = {
     // The options, on every device: after the rows above, whose numbers the page's buttons and
     // the saved replays carry.
     {pressing(key::O), Action::ToggleOptions, "O", "options"},
-    {padButton(pad::Guide), Action::ToggleOptions, "Guide", "options"},
+    {padButton(pad::Guide), Action::ToggleOptions, kByName, "options"},
     pageButton(7, Action::ToggleOptions, "Options", "Options"),
 };
 constexpr int kRows = static_cast<int>(std::size(kBindings));
@@ -122,8 +136,31 @@ const char* pageButtonText(Action action) {
 }
 
 const char* helpInputsOf(Action action, Device device) {
-  for (const Binding& binding : kBindings)
-    if (binding.action == action && binding.helpInputs && deviceOf(binding.input.kind) == device)
-      return binding.helpInputs;
+  for (int row = 0; row < kRows; ++row)
+    if (kBindings[row].action == action && kBindings[row].helpInputs && deviceOf(kBindings[row].input.kind) == device)
+      return helpWordsOf(row);
   return "";
+}
+
+const char* helpWordsOf(int row) {
+  if (kBindings[row].helpInputs != kByName) return kBindings[row].helpInputs;
+  // Made once: the names of the line's inputs (its row and the rows after it without words of
+  // their own), each with a capital, ", " between them.
+  static const auto words = [] {
+    std::array<std::array<char, 40>, kRows> made{};
+    for (int first = 0; first < kRows; ++first) {
+      if (kBindings[first].helpInputs != kByName) continue;
+      std::string text;
+      const Device device = deviceOf(kBindings[first].input.kind);
+      for (int r = first; r < kRows && (r == first || !kBindings[r].helpInputs); ++r) {
+        if (deviceOf(kBindings[r].input.kind) != device) break;
+        std::string name = padInputName(kBindings[r].input);
+        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        text.append(text.empty() ? "" : ", ").append(name);
+      }
+      std::snprintf(made[first].data(), made[first].size(), "%s", text.c_str());
+    }
+    return made;
+  }();
+  return words[row].data();
 }

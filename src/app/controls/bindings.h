@@ -130,13 +130,16 @@ Needs needsOf(Action action);
 
 // The inputs the help names for an action on a device ("F1"), or "" when it has no line there.
 const char* helpInputsOf(Action action, Device device = Device::KeyboardMouse);
+// The words of the help line a row starts: the table's, or the names of its pad's inputs.
+const char* helpWordsOf(int row);
 
 // The help's lines of a device where the game runs, in order: `line(inputs, text)` for each.
 template <class Line>
 void forEachHelpLine(Device device, PlatformOffers offers, Line line) {
-  for (const Binding& binding : bindingTable())
-    if (binding.helpInputs && deviceOf(binding.input.kind) == device && exists(binding, offers))
-      line(binding.helpInputs, binding.helpText);
+  const std::span<const Binding> table = bindingTable();
+  for (int row = 0; row < static_cast<int>(table.size()); ++row)
+    if (table[row].helpInputs && deviceOf(table[row].input.kind) == device && exists(table[row], offers))
+      line(helpWordsOf(row), table[row].helpText);
 }
 // The same with the row that starts each line: `line(row, binding)`.
 template <class Line>

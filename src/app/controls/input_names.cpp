@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/gamepad.h"
+#include "platform/input_names.h"
 #include "platform/keys.h"
 
 namespace {
@@ -45,52 +46,18 @@ constexpr ActionNames kActionNames[] = {
 };
 static_assert(std::size(kActionNames) == kActionCount, "a name for every action");
 
-struct Named {
-  Input input;
-  const char* name;
-};
-constexpr Named kNamedInputs[] = {
-    {{InputKind::Key, key::Space}, "Space"},
-    {{InputKind::Key, ','}, "Comma"},  // a comma separates the inputs of a line
-    {{InputKind::Key, key::Escape}, "Escape"},
-    {{InputKind::Key, key::Left}, "Left"},
-    {{InputKind::Key, key::Up}, "Up"},
-    {{InputKind::Key, key::Right}, "Right"},
-    {{InputKind::Key, key::Down}, "Down"},
-    {{InputKind::Key, key::Control}, "Control"},
-    {{InputKind::Key, key::Enter}, "Enter"},
-    {{InputKind::Key, key::Backspace}, "Backspace"},
-    {{InputKind::Key, key::Tab}, "Tab"},
-    {{InputKind::Key, key::PageUp}, "Page Up"},
-    {{InputKind::Key, key::PageDown}, "Page Down"},
-    {{InputKind::MouseButton, 0}, "Mouse left"},
-    {{InputKind::MouseButton, 1}, "Mouse right"},
-    {{InputKind::MouseButton, 2}, "Mouse middle"},
-    {{InputKind::PadButton, pad::A}, "Pad A"},
-    {{InputKind::PadButton, pad::B}, "Pad B"},
-    {{InputKind::PadButton, pad::X}, "Pad X"},
-    {{InputKind::PadButton, pad::Y}, "Pad Y"},
-    {{InputKind::PadButton, pad::LeftShoulder}, "Pad LB"},
-    {{InputKind::PadButton, pad::RightShoulder}, "Pad RB"},
-    {{InputKind::PadButton, pad::Back}, "Pad Back"},
-    {{InputKind::PadButton, pad::Start}, "Pad Start"},
-    {{InputKind::PadButton, pad::LeftStick}, "Pad left stick"},
-    {{InputKind::PadButton, pad::RightStick}, "Pad right stick"},
-    {{InputKind::PadButton, pad::DpadUp}, "Pad d-pad up"},
-    {{InputKind::PadButton, pad::DpadDown}, "Pad d-pad down"},
-    {{InputKind::PadButton, pad::DpadLeft}, "Pad d-pad left"},
-    {{InputKind::PadButton, pad::DpadRight}, "Pad d-pad right"},
-    {{InputKind::PadButton, pad::Guide}, "Pad Guide"},
-    {{InputKind::PadTrigger, pad::LeftTrigger}, "Pad left trigger"},
-    {{InputKind::PadTrigger, pad::RightTrigger}, "Pad right trigger"},
-};
+constexpr std::string_view kKeyPrefix = "Key ", kMousePrefix = "Mouse ", kPadPrefix = "Pad ";
 
-constexpr int kFunctionKeys = 12;  // F1..F12 follow each other
-constexpr std::string_view kKeyPrefix = "Key ", kMousePrefix = "Mouse ";
+// "<prefix><name>" with the prefix in either case: the rest of the name, or false.
+bool after(std::string_view name, std::string_view prefix, std::string_view& rest) {
+  if (name.size() <= prefix.size() || !platform::sameLetters(name.substr(0, prefix.size()), prefix)) return false;
+  rest = name.substr(prefix.size());
+  return true;
+}
 
 // "<prefix><number>" with the prefix in either case; false otherwise.
 bool numberAfter(std::string_view name, std::string_view prefix, int& number) {
-  if (name.size() <= prefix.size() || !sameLetters(name.substr(0, prefix.size()), prefix)) return false;
+  if (name.size() <= prefix.size() || !platform::sameLetters(name.substr(0, prefix.size()), prefix)) return false;
   const char* end = name.data() + name.size();
   const auto [stop, error] = std::from_chars(name.data() + prefix.size(), end, number);
   return error == std::errc() && stop == end;
@@ -111,21 +78,32 @@ bool actionOfName(std::string_view name, Action& action) {
 }
 
 void formatInputName(Input input, std::span<char> out) {
-  for (const Named& named : kNamedInputs)
-    if (named.input == input) {
-      std::snprintf(out.data(), out.size(), "%s", named.name);
-      return;
-    }
   const int code = input.code;
-  if (input.kind == InputKind::Key && code >= key::F1 && code < key::F1 + kFunctionKeys)
-    std::snprintf(out.data(), out.size(), "F%d", code - key::F1 + 1);
-  else if (input.kind == InputKind::Key && code > ' ' && code < 127 && !(code >= 'a' && code <= 'z'))
-    std::snprintf(out.data(), out.size(), "%c", static_cast<char>(code));
-  else if (input.kind == InputKind::MouseButton)
-    std::snprintf(out.data(), out.size(), "%.*s%d", static_cast<int>(kMousePrefix.size()), kMousePrefix.data(),
-                  code + 1);
-  else  // a key without a name; other kinds are not bindable and never written
-    std::snprintf(out.data(), out.size(), "%.*s%d", static_cast<int>(kKeyPrefix.size()), kKeyPrefix.data(), code);
+  const auto named = [&](std::string_view prefix, const char* name) {
+    std::snprintf(out.data(), out.size(), "%.*s%s", static_cast<int>(prefix.size()), prefix.data(), name);
+  };
+  const auto numbered = [&](std::string_view prefix, int number) {
+    std::snprintf(out.data(), out.size(), "%.*s%d", static_cast<int>(prefix.size()), prefix.data(), number);
+  };
+  switch (input.kind) {
+    case InputKind::Key:
+      if (!platform::nameOfKey(code, out)) numbered(kKeyPrefix, code);
+      return;
+    case InputKind::MouseButton:
+      if (code >= 0 && code < static_cast<int>(std::size(platform::kMouseButtonNames)))
+        named(kMousePrefix, platform::kMouseButtonNames[code]);
+      else
+        numbered(kMousePrefix, code + 1);
+      return;
+    case InputKind::PadButton:
+      if (code >= 0 && code < pad::kButtonCount) return named(kPadPrefix, platform::kPadButtonNames[code].name);
+      break;
+    case InputKind::PadTrigger:
+      if (pad::isTrigger(code)) return named(kPadPrefix, platform::kPadAxisNames[code].name);
+      break;
+    default: break;
+  }
+  numbered(kKeyPrefix, code);  // other kinds are not bindable and never written
 }
 
 std::string inputName(Input input) {
@@ -135,21 +113,31 @@ std::string inputName(Input input) {
 }
 
 bool inputOfName(std::string_view name, Input& input) {
-  for (const Named& named : kNamedInputs)
-    if (sameLetters(name, named.name)) {
-      input = named.input;
-      return true;
-    }
+  int code = 0;
+  if (platform::keyOfName(name, code)) {
+    input = {InputKind::Key, code};
+    return true;
+  }
+  std::string_view rest;
+  if (after(name, kMousePrefix, rest))
+    for (int b = 0; b < static_cast<int>(std::size(platform::kMouseButtonNames)); ++b)
+      if (platform::sameLetters(rest, platform::kMouseButtonNames[b])) {
+        input = {InputKind::MouseButton, b};
+        return true;
+      }
+  if (after(name, kPadPrefix, rest)) {
+    for (int b = 0; b < pad::kButtonCount; ++b)
+      if (platform::sameLetters(rest, platform::kPadButtonNames[b].name)) {
+        input = {InputKind::PadButton, b};
+        return true;
+      }
+    for (const int axis : {pad::LeftTrigger, pad::RightTrigger})
+      if (platform::sameLetters(rest, platform::kPadAxisNames[axis].name)) {
+        input = {InputKind::PadTrigger, axis};
+        return true;
+      }
+  }
   int number = 0;
-  if (numberAfter(name, "F", number) && number >= 1 && number <= kFunctionKeys) {
-    input = {InputKind::Key, key::F1 + number - 1};
-    return true;
-  }
-  if (name.size() == 1 && name[0] > ' ' && name[0] < 127) {
-    const char c = name[0];
-    input = {InputKind::Key, c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c};
-    return true;
-  }
   if (numberAfter(name, kKeyPrefix, number) && number >= 0) {
     input = {InputKind::Key, number};
     return true;
@@ -161,14 +149,7 @@ bool inputOfName(std::string_view name, Input& input) {
   return false;
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+bool sameLetters(std::string_view a, std::string_view b) { return platform::sameLetters(a, b); }
 
 void InputNameList::add(Input input) {
   if (out_.empty()) return;

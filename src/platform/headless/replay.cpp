@@ -3,33 +3,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 
 #include "platform/headless/headless.h"
 #include "platform/gamepad.h"
-#include "platform/keys.h"
+#include "platform/input_names.h"
 
 namespace platform::headless {
 namespace {
 
-struct KeyName {
-  const char* name;
-  int code;
-};
-constexpr KeyName kKeyNames[] = {
-    {"W", key::W},         {"A", key::A},         {"S", key::S},       {"D", key::D},
-    {"L", key::L},         {"R", key::R},         {"T", key::T},       {"Space", key::Space},
-    {"Control", key::Control}, {"Escape", key::Escape}, {"Left", key::Left}, {"Up", key::Up},
-    {"Right", key::Right}, {"Down", key::Down},   {"P", key::P},       {"F1", key::F1},
-    {"F2", key::F2},       {"F3", key::F3},       {"F11", key::F11},   {"F12", key::F12},
-};
-
+// A key by its name (platform/input_names.h), or by its code where it has none.
 bool parseKey(const std::string& word, int& code) {
-  for (const KeyName& k : kKeyNames)
-    if (word == k.name) {
-      code = k.code;
-      return true;
-    }
+  if (keyOfName(word, code)) return true;
   char* end = nullptr;
   const long value = std::strtol(word.c_str(), &end, 10);
   if (word.empty() || *end != '\0' || value < 0 || value > 100000) return false;
@@ -38,24 +24,25 @@ bool parseKey(const std::string& word, int& code) {
 }
 
 std::string keyName(int code) {
-  for (const KeyName& k : kKeyNames)
-    if (code == k.code) return k.name;
-  return std::to_string(code);
+  char name[16];
+  return nameOfKey(code, name) ? name : std::to_string(code);
 }
 
-// Pads' axes and buttons by their names in platform/gamepad.h, in its order.
-constexpr const char* kAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
-static_assert(std::size(kAxisNames) == gamepad::kAxisCount);
-constexpr const char* kButtonNames[] = {"A",         "B",          "X",      "Y",        "LeftShoulder",
-                                        "RightShoulder", "Back",   "Start",  "LeftStick", "RightStick",
-                                        "DpadUp",    "DpadDown",   "DpadLeft", "DpadRight", "Guide"};
-static_assert(std::size(kButtonNames) == gamepad::kButtonCount);
 constexpr const char* kTouchPhases[] = {"down", "move", "up", "cancel"};  // TouchPhase's order
 
-template <size_t N>
-bool parseName(const std::string& word, const char* const (&names)[N], int& index) {
-  for (size_t i = 0; i < N; ++i)
+bool parseName(const std::string& word, std::span<const char* const> names, int& index) {
+  for (size_t i = 0; i < names.size(); ++i)
     if (word == names[i]) {
+      index = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
+// The pads' buttons and axes by their replay words.
+bool parsePadWord(const std::string& word, std::span<const PadInputNames> names, int& index) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (word == names[i].word) {
       index = static_cast<int>(i);
       return true;
     }
@@ -114,8 +101,8 @@ bool parseField(Field field, std::istringstream& words, InputEvent& e) {
       if (!(words >> number) || number < 0 || number >= gamepad::kMaxPads) return false;
       e.pad = static_cast<int8_t>(number);
       return true;
-    case Field::AxisName: return words >> word && parseName(word, kAxisNames, e.code);
-    case Field::ButtonName: return words >> word && parseName(word, kButtonNames, e.code);
+    case Field::AxisName: return words >> word && parsePadWord(word, kPadAxisNames, e.code);
+    case Field::ButtonName: return words >> word && parsePadWord(word, kPadButtonNames, e.code);
     case Field::Value: {  // held to the axis's scale, as a back-end reports it
       float value = 0;
       if (!parseFinite(words, value)) return false;
@@ -151,8 +138,8 @@ std::string formatField(Field field, const InputEvent& e) {
     case Field::Dy: return std::to_string(e.dy);
     case Field::Notches: return std::to_string(e.notches);
     case Field::Pad: return std::to_string(e.pad);
-    case Field::AxisName: return kAxisNames[e.code];
-    case Field::ButtonName: return kButtonNames[e.code];
+    case Field::AxisName: return kPadAxisNames[e.code].word;
+    case Field::ButtonName: return kPadButtonNames[e.code].word;
     case Field::Value: return decimal(e.value);
     case Field::Down: return e.kind == EventKind::Press ? "down" : "up";
     case Field::Phase: return kTouchPhases[static_cast<int>(e.touch.phase)];
