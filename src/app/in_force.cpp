@@ -61,10 +61,10 @@ void nameControls(Game& game) {
   std::snprintf(o.hints[touch], sizeof o.hints[touch], "Tap %s for help", helpButton);
   std::snprintf(o.closeLines[touch], sizeof o.closeLines[touch], "Tap %s again to close", helpButton);
 
-  // The page's list of the controls is the keyboard's help.
+  // The page's list of the controls is the keyboard's help, each line by the row that starts it.
   std::string lines;
   forEachHelpRow(Device::KeyboardMouse, game.offers, [&](int row, const Binding&) {
-    lines.append(lines.empty() ? "" : "\n").append(o.helpInputs[row]);
+    lines.append(lines.empty() ? "" : "\n").append(std::to_string(row)).append("\t").append(o.helpInputs[row]);
   });
   platform::showControlInputs(lines.c_str());
 }

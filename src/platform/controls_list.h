@@ -3,7 +3,8 @@
 // the bindings in force. Where there is no such list, nothing.
 namespace platform {
 
-// The inputs of the list's lines, in its order, one a line: "W A S D, arrows\nSpace, Control\n...".
+// The inputs of the list's lines, one a line, each after the bindings row that starts it and a
+// tab: "0\tW A S D, arrows\n8\tSpace, Control\n...". A row the list does not have is left out.
 void showControlInputs(const char* lines);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/controls/bindings.h"
+#include "platform/web/offers.h"
 
 namespace {
 
@@ -20,11 +21,14 @@ std::string escaped(const char* text) {
   return out;
 }
 
-// The browser build saves no screenshots.
+// The keyboard's lines of the help, as the browser's back-end offers them; each names the row
+// that starts it, where the game writes the inputs in force (platform::showControlInputs).
 std::string listOfControls() {
   std::string html = "<table id=\"keys\">\n";
-  forEachHelpLine({.screenshots = false, .fullScreen = false}, [&](const char* inputs, const char* text) {
-    html.append("  <tr><td><kbd>").append(escaped(inputs)).append("</kbd></td><td>").append(escaped(text));
+  const PlatformOffers offers{.screenshots = platform::web::kScreenshots, .fullScreen = platform::web::kFullScreen};
+  forEachHelpRow(Device::KeyboardMouse, offers, [&](int row, const Binding& binding) {
+    html.append("  <tr><td><kbd data-row=\"").append(std::to_string(row)).append("\">");
+    html.append(escaped(helpWordsOf(row))).append("</kbd></td><td>").append(escaped(binding.helpText));
     html.append("</td></tr>\n");
   });
   return html + "</table>\n";

@@ -4,6 +4,7 @@
 
 #include "platform/fatal.h"
 #include "platform/gles/gles.h"
+include "platform/web/offers.h"
 #include "platform/web/web.h"
 #include "platform/window.h"
 
@@ -72,7 +73,7 @@ void createWindow(const WindowSettings& settings) {
 }
 
 // The page has its own full-screen button; the browser keeps F11 for itself.
-bool fullScreenAvailable() { return false; }
+bool fullScreenAvailable() { return web::kFullScreen; }
 
 bool toggleFullScreen() { return false; }
 

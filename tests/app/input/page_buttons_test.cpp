@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <cstdint>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/controls/bindings.h"
 #include "support/read_file.h"
@@ -17,20 +19,28 @@ std::string lower(std::string text) {
   return text;
 }
 
-// The web page's list, as the build writes it into the page: the help's lines of a platform
-// without screenshots, in order, and nothing else.
+// The web page's list, as the build writes it into the page: the keyboard's help lines of a
+// platform without screenshots or a full screen of its own, in order, each cell carrying the row
+// that starts its line, by which the game later writes the inputs in force into it.
 TEST(PageControls, TheListIsTheHelpOfTheBrowser) {
   const std::string html = readFile(TAVRELLE_PAGE_CONTROLS);
   ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_CONTROLS;
-  std::string expected = "<table id=\"keys\">\n";
-  forEachHelpLine({.screenshots = false}, [&](const char* inputs, const char* text) {
-    expected.append("  <tr><td><kbd>").append(inputs).append("</kbd></td><td>").append(text).append("</td></tr>\n");
-  });
-  expected += "</table>\n";
-  EXPECT_EQ(html, expected);
+  std::vector<int> expectedRows;
+  forEachHelpRow(Device::KeyboardMouse, {}, [&](int row, const Binding&) { expectedRows.push_back(row); });
+  const std::regex cell(R"re(<kbd data-row="(\d+)">([^<]*)</kbd></td><td>([^<]*)</td>)re");
+  std::vector<int> rows;
+  for (auto m = std::sregex_iterator(html.begin(), html.end(), cell); m != std::sregex_iterator(); ++m) {
+    const int row = std::stoi((*m)[1]);
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, static_cast<int>(bindingTable().size()));
+    EXPECT_EQ((*m)[2], helpWordsOf(row)) << "row " << row;
+    EXPECT_EQ((*m)[3], bindingTable()[row].helpText) << "row " << row;
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, expectedRows);
   EXPECT_EQ(html.find("F12"), std::string::npos);
   EXPECT_EQ(html.find("F11"), std::string::npos);  // the browser's own full-screen key
-  EXPECT_NE(html.find("<kbd>W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);
+  EXPECT_NE(html.find(">W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);
 }
 
 TEST(PageButtons, OneButtonEachRowInOrder) {

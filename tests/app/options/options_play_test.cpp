@@ -357,7 +357,8 @@ TEST_F(OptionsPlayTest, AChangeIsSavedOnlyWhereTheGameKeepsTheSettings) {
   keyDown(*game, key::Escape);
 
   // The help and the page's list name the keys in force.
-  EXPECT_NE(headless::controlInputs().find("\nJ\n"), std::string::npos) << headless::controlInputs();
+  const std::string pauseLine = "\n" + std::to_string(bindingRow({InputKind::Key, key::P})) + "\tJ\n";
+  EXPECT_NE(headless::controlInputs().find(pauseLine), std::string::npos) << headless::controlInputs();
   game->overlays.help = true;
   DrawCapture capture;
   frame();
