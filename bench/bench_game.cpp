@@ -16,7 +16,7 @@ void quietLog(void*, const char*) {}
 std::unique_ptr<Game> startBenchGame(const std::vector<Vec3>& spots) {
   platform::setLogSink(&quietLog, nullptr);
   platform::headless::setCounter(1'000'000'000'000ull);
-  StartOptions options;
+  StartRequest options;
   options.window = false;
   std::unique_ptr<Game> game = startGame(options);
   for (const Vec3& spot : spots)

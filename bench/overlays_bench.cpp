@@ -30,7 +30,7 @@ void BM_OverlaysCost(benchmark::State& state) {
   for (int i = 0; i < 720; ++i) {
     game->overlays.statistics = i % 4 == 1;
     game->overlays.help = i % 4 == 2;
-    game->options.open = i % 4 == 3;
+    game->optionsScreen.open = i % 4 == 3;
     platform::headless::advanceSeconds(1.0 / 60.0);
     updateAndDrawFrame(*game);
   }
@@ -46,7 +46,7 @@ void BM_OverlaysCost(benchmark::State& state) {
       for (int mode = 0; mode < kModes; ++mode) {
         game->overlays.statistics = mode == Statistics;
         game->overlays.help = mode == Help;
-        game->options.open = mode == Options;
+        game->optionsScreen.open = mode == Options;
         const uint64_t before = allocationCount();
         for (int i = 0; i < kBlockFrames; ++i) {
           platform::headless::advanceSeconds(1.0 / 60.0);

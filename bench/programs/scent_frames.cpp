@@ -33,7 +33,7 @@ double median(std::vector<double> values) {
 
 int main() {
   platform::setLogSink(&quietLog, nullptr);
-  StartOptions options;
+  StartRequest options;
   options.measuring = frameMeasuringFromEnvironment();
   static Game* game = startGame(options).release();
   // Two by two by two non-overlapping blocks fit in the cells the cloud looks at; six of them.

@@ -23,10 +23,10 @@ void press(Game& game, const InputEvent& e) {
   game.lastDevice = deviceOf(inputKindOf(e.source));
   Input input;
   if (!inputOf(e.source, e.code, input)) return;
-  if (game.options.open) {
+  if (game.optionsScreen.open) {
     // The free pointer's left click is on the screen where it points, unless it is the input
     // the screen awaits.
-    if (input == Input{InputKind::MouseButton, 0} && !game.options.waitingForInput)
+    if (input == Input{InputKind::MouseButton, 0} && !game.optionsScreen.waitingForInput)
       return settle(game, optionsPoint(game, e.x, e.y));
     return settle(game, optionsPress(game, input));
   }
@@ -38,7 +38,7 @@ void press(Game& game, const InputEvent& e) {
 void release(Game& game, const InputEvent& e) {
   if (e.source == Source::PadButton && !platform::gamepad::validPad(e.pad)) return;
   Input input;
-  if (game.options.open || !inputOf(e.source, e.code, input)) return;
+  if (game.optionsScreen.open || !inputOf(e.source, e.code, input)) return;
   const int row = rowOf(game.bindings, input);
   if (row >= 0) releaseRow(row, heldRows(game, e));
 }
@@ -49,22 +49,22 @@ void padAxis(Game& game, const InputEvent& e) {
   if (edge == TriggerEdge::None) return;
   const Input trigger{InputKind::PadTrigger, e.code};
   if (edge == TriggerEdge::Pressed) game.lastDevice = Device::Gamepad;
-  if (edge == TriggerEdge::Pressed && game.options.open) return settle(game, optionsPress(game, trigger));
+  if (edge == TriggerEdge::Pressed && game.optionsScreen.open) return settle(game, optionsPress(game, trigger));
   const int row = rowOf(game.bindings, trigger);
   if (row < 0) return;
-  if (edge == TriggerEdge::Pressed) pressRow(game, row, game.keys.padRows[e.pad]);
-  else releaseRow(row, game.keys.padRows[e.pad]);
+  if (edge == TriggerEdge::Pressed) pressRow(game, row, game.held.padRows[e.pad]);
+  else releaseRow(row, game.held.padRows[e.pad]);
 }
 
 void touch(Game& game, const InputEvent& e) {
   if (e.touch.phase == platform::TouchPhase::Down) game.lastDevice = Device::Touch;
-  if (game.options.open) return settle(game, optionsTouch(game, e.touch));
+  if (game.optionsScreen.open) return settle(game, optionsTouch(game, e.touch));
   game.touches.onTouch(e.touch, e.time - game.startTime);
 }
 
 // The open options hold the camera: the mouse neither looks nor moves it.
 void actOn(Game& game, const InputEvent& e) {
-  const bool play = !game.options.open;
+  const bool play = !game.optionsScreen.open;
   switch (e.kind) {
     case EventKind::Press: press(game, e); break;
     case EventKind::Release: release(game, e); break;
@@ -90,11 +90,11 @@ void actOnGesture(Game& game, int gesture, int times) {
 
 }  // namespace
 
-void recordInput(Game& game, const InputEvent& event) { game.input.push_back(event); }
+void recordInput(Game& game, const InputEvent& event) { game.inputRecord.push_back(event); }
 
 void actOnInput(Game& game) {
-  for (const InputEvent& e : game.input) actOn(game, e);
-  game.input.clear();
+  for (const InputEvent& e : game.inputRecord) actOn(game, e);
+  game.inputRecord.clear();
 }
 
 void actOnTouches(Game& game) {

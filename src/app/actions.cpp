@@ -97,7 +97,7 @@ void pressRow(Game& game, int row, uint64_t& held) {
 
 void releaseRow(int row, uint64_t& held) { held &= ~bit(row); }
 
-bool HeldKeys::holds(Action action, const BindingsInForce& bindings) const {
+bool HeldInputs::holds(Action action, const BindingsInForce& bindings) const {
   uint64_t all = rows;
   for (uint64_t pad : padRows) all |= pad;
   return (all & bindings.rowsOf[static_cast<int>(action)]) != 0;

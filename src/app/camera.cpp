@@ -21,7 +21,7 @@ Vec3 twice(Vec3 v, float f) { return {v.x * f + v.x * f, v.y * f + v.y * f, v.z 
 }  // namespace
 
 void moveCamera(Game& game, float f, Vec3 side) {
-  const auto held = [&](Action action) { return game.keys.holds(action, game.bindings); };
+  const auto held = [&](Action action) { return game.held.holds(action, game.bindings); };
   Vec3& p = game.cameraPos;
   if (held(Action::MoveRight)) p = p - twice(side, f);
   if (held(Action::MoveLeft)) p = p + twice(side, f);

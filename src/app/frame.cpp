@@ -61,10 +61,10 @@ void updateAndDrawFrame(Game& game) {
   // The open options hold the camera; the pads' sticks step through them instead.
   Vec3 side;
   actOnTouches(game);
-  if (game.options.open) actOnOptionsSticks(game);
+  if (game.optionsScreen.open) actOnOptionsSticks(game);
   else turnCamera(game, dt);
   updateCameraVectors(game, side);
-  if (!game.options.open) moveCamera(game, static_cast<float>(dt), side);
+  if (!game.optionsScreen.open) moveCamera(game, static_cast<float>(dt), side);
   const uint64_t moved = platform::counter();
   game.scene.pickedObject = pickRay(game.scene, game.cameraPos, game.lookDirection).object;
   const uint64_t picked = platform::counter();
@@ -90,13 +90,13 @@ void updateAndDrawFrame(Game& game) {
   drawHud(game);
   drawScentMap(game);
   drawOverlays(game);
-  if (game.options.open)
-    drawOptions(*game.hudPainter, {game.hudFont, game.smallFont, game.titleFont}, game.options, game.settings.values,
+  if (game.optionsScreen.open)
+    drawOptions(*game.hudPainter, {game.hudFont, game.smallFont, game.titleFont}, game.optionsScreen, game.settings.values,
                 game.settings.message.c_str());
   const uint64_t end = platform::counter();
   game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
                        milliseconds(drawn, updated),
                        milliseconds(clearing, cleared) + milliseconds(picked, drawn) + milliseconds(updated, end)};
-  publishClaims(game);
+  publishToPlatform(game);
   platform::present();
 }

@@ -15,6 +15,7 @@
 #include "app/controls/touch_gestures.h"
 #include "colony/colony.h"
 #include "platform/input_event.h"
+#include "platform/menu_rows.h"
 #include "platform/random.h"
 #include "platform/window.h"
 #include "render/math.h"
@@ -29,7 +30,7 @@ struct Font;
 // The inputs held down, one bit per row of the bindings in force: the two keys of one movement (W
 // and the up arrow) are let go one by one. Each pad holds its own, so that removing one lets go of
 // its buttons only; a key and a button of one movement together move as one key.
-struct HeldKeys {
+struct HeldInputs {
   uint64_t rows = 0;  // the keyboard's, the mouse's and the page's buttons: a lost focus lets go of them
   uint64_t padRows[platform::gamepad::kMaxPads] = {};
   bool holds(Action action, const BindingsInForce& bindings) const;
@@ -54,11 +55,13 @@ struct Game {
 
   // The input since the last frame, as the devices' callbacks recorded it, in the order it came;
   // the frame acts on it at its start (actOnInput). Its capacity is kept.
-  std::vector<platform::InputEvent> input;
+  std::vector<platform::InputEvent> inputRecord;
   BindingsInForce bindings;  // the player's, or the table's with the default settings
   PlatformOffers offers;     // what the platform offers the bindings (app/in_force.h)
   platform::ClaimedKeys claimedKeys;  // as last published
-  HeldKeys keys;
+  platform::MenuRow shownMenu[OptionsScreen::kMaxRows];  // the open options' rows, as last published
+  int shownMenuRows = 0;
+  HeldInputs held;  // the rows held down now, by the keys, the mouse, the page's buttons and each pad
   AnalogInput analog;  // sticks and touch: the move and look actions
   TouchGestures touches;
   platform::TouchStick shownStick;  // as the page was last asked to show it
@@ -85,6 +88,6 @@ struct Game {
   Overlays overlays;
   ScentView scentView;  // F2
   PlayerSettings settings;  // the defaults unless the start read the player's
-  OptionsScreen options;
+  OptionsScreen optionsScreen;  // O
   OptionsDevices optionsDevices;  // a pad's stick and a finger on the options
 };

@@ -10,6 +10,8 @@
 #include "app/controls/input_names.h"
 #include "app/game.h"
 #include "app/options/options_input.h"
+#include "app/options/options_overlay.h"
+#include "platform/menu_rows.h"
 #include "app/settings/settings.h"
 #include "platform/controls_list.h"
 #include "platform/screenshot.h"
@@ -82,7 +84,7 @@ void applySettings(Game& game) {
   game.analog.zones = {settings.padMoveDeadZone, settings.padLookDeadZone};
   game.cameraProjection = buildCameraProjection(projectionAngle(settings.fieldOfView));
   nameControls(game);
-  publishClaims(game);
+  publishToPlatform(game);
 }
 
 void settingsChanged(Game& game) {
@@ -90,9 +92,24 @@ void settingsChanged(Game& game) {
   if (game.settings.kept) savePlayerSettings(game.settings);
 }
 
-void publishClaims(Game& game) {
+namespace {
+
+// The open options' rows, to the platform when they changed.
+void publishMenu(Game& game) {
+  platform::MenuRow rows[OptionsScreen::kMaxRows];
+  const int count = game.optionsScreen.open ? optionsMenuRows(game.optionsScreen, game.settings.values, rows) : 0;
+  if (count == game.shownMenuRows && std::equal(rows, rows + count, game.shownMenu)) return;
+  std::copy(rows, rows + count, game.shownMenu);
+  game.shownMenuRows = count;
+  platform::showMenuRows(rows, count);
+}
+
+}  // namespace
+
+void publishToPlatform(Game& game) {
+  publishMenu(game);
   platform::ClaimedKeys keys;
-  if (game.options.open) {
+  if (game.optionsScreen.open) {
     optionsClaimedKeys(game, keys);
   } else {
     for (int row = 0; row < game.bindings.count; ++row) {

@@ -82,7 +82,7 @@ TEST_F(CameraMovementTest, OppositeKeysCancelAndSpaceFollowsTheTiltedUp) {
   // Each line tests two flags once: S with Down arrow subtracts once, W adds once.
   EXPECT_NEAR(length(runFrames(1, 0.5)), 0.0f, 1e-5f);
 
-  game->keys = HeldKeys{};
+  game->held = HeldInputs{};
   keyDown(*game, platform::key::Space);
   const Vec3 up = runFrames(1, 0.5);
   EXPECT_NEAR(up.x, game->cameraUp.x, 1e-5f);

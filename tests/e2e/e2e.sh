@@ -484,6 +484,4 @@ case_options_by_a_virtual_pad() {
   quit_with_escape
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"

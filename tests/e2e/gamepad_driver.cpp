@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 2;
   }
-  StartOptions options;
+  StartRequest options;
   options.measuring = frameMeasuringFromEnvironment();
   options.playerSettings = true;  // as the game's own: the case's settings folder is its own
   driver.game = startGame(options).release();  // lives until the process ends, as the game's own

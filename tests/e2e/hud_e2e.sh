@@ -32,6 +32,4 @@ case_hud_follows_a_placed_pizza() {
   quit_with_escape
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"

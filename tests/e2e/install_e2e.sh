@@ -75,6 +75,4 @@ $(cat "$E2E_TMP/diff")"
   [ -x "$ROOT/bin/tavrelle" ] && [ -x "$ROOT/lib/tavrelle/tavrelle" ] || fail "launcher or game not executable"
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"

@@ -291,6 +291,13 @@ log_camera() {
   wait_for_line '^Camera pos ' $((before + 1)) 5 || fail "key L logged no camera line"
 }
 
+# frames_pass: the camera logged twice: the game acts on the second L in a frame after the one
+# that acted on the first was shown, so by then a frame of everything sent before is on screen.
+frames_pass() {
+  log_camera
+  log_camera
+}
+
 # click_to_place: a left click that must place a pizza: its collider line appears (reading the
 # pizza's files can take seconds on a loaded machine).
 click_to_place() {
@@ -298,4 +305,11 @@ click_to_place() {
   before=$(count_lines '^Object has ')
   xdotool click 1
   wait_for_line '^Object has ' $((before + 1)) 10 || fail "a left click placed no pizza within 10 s"
+}
+
+# The end of every case script: runs the case its one argument names, then says it passed.
+run_case() {
+  [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
+  "case_$1"
+  pass "$1"
 }

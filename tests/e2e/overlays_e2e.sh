@@ -136,6 +136,4 @@ case_f12_into_an_unwritable_folder_goes_on() {
   quit_with_escape
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"

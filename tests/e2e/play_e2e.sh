@@ -45,7 +45,7 @@ tap() {  # KEY SECONDS
   xdotool keydown "$1"
   sleep "$2"
   xdotool keyup "$1"
-  sleep 0.15  # the next frame shows the result
+  frames_pass  # a frame shows the result
 }
 
 # aim_until KEY COLOUR-TEST: taps KEY until the crosshair's colour passes the test (a shell
@@ -56,8 +56,9 @@ aim_until() {
     grab "$E2E_TMP/aim.ppm"
     colour=$(crosshair "$E2E_TMP/aim.ppm")
     if eval "$test"; then
-      # The frames after a key-up may still show the camera on its way: look again.
-      sleep 0.4
+      # The frames after a key-up may still show the camera on its way: look again at one drawn
+      # after the game took the key-up.
+      frames_pass
       grab "$E2E_TMP/aim.ppm"
       colour=$(crosshair "$E2E_TMP/aim.ppm")
       eval "$test" && return 0
@@ -307,6 +308,4 @@ case_pizzas_placed_removed_and_cleared() {
   quit_with_escape
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"

@@ -115,6 +115,4 @@ case_f12_in_full_screen_saves_the_picture_and_escape_quits() {
   quit_with_escape
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"

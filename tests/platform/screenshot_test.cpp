@@ -138,14 +138,14 @@ TEST_F(ScreenshotGameTest, F12SavesTheFrameOverTheOptions) {
   keyDown(*game, platform::key::O);
   keyUp(*game, platform::key::O);
   frame();
-  ASSERT_TRUE(game->options.open);
+  ASSERT_TRUE(game->optionsScreen.open);
   keyDown(*game, platform::key::F12);
   keyUp(*game, platform::key::F12);
   frame();
   frame();
   platform::finishScreenshots();
   EXPECT_EQ(platform::headless::recorder().screenshotReads, 1);
-  EXPECT_TRUE(game->options.open);
+  EXPECT_TRUE(game->optionsScreen.open);
 }
 
 TEST_F(ScreenshotGameTest, F12SavesTheFrameAndLogsThePath) {

@@ -17,7 +17,7 @@ class GameTest : public testing::Test {
     platform::headless::clearInput();
     platform::headless::resetRecording();
     platform::headless::setCounter(static_cast<uint64_t>(kStartSeconds * platform::headless::kCounterFrequency));
-    StartOptions options;
+    StartRequest options;
     options.window = false;
     game = startGame(options);
   }

@@ -11,7 +11,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
   withBrowser, withPage, openGame, pageState, canvasPicture, crosshairPixels, countPixels, digitMask, differingCells,
-  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor, check, framesGoOn,
+  decodePng, isRed, isGreen, isClearBlue, pressKey, logCamera, clickCanvas, pointerLocked, sleep, waitFor, check, framesPass,
   countWebGlCalls, countedFrames, callsByKind, isSynchronousCall,
 } from './lib.mjs';
 import { cases as screenCases } from './screen_cases.mjs';
@@ -56,7 +56,7 @@ const cases = {
     }).split('\n').filter((l) => l !== '');
     check(desktop.length > 20, `the desktop game logged only ${desktop.length} lines`);
     await openGame(page, url);
-    await sleep(500);
+    await framesPass(page, 3, 'after the start');
     const browser = gameLines(lines).slice(0, desktop.length);
     for (let i = 0; i < desktop.length; ++i)
       check(browser[i] === desktop[i], `start-up line ${i + 1}: page "${browser[i]}", desktop "${desktop[i]}"`);
@@ -66,7 +66,7 @@ const cases = {
   // The canvas shows the kitchen, the counter as on the desktop, the crosshair green at the centre.
   async kitchen_picture({ page, url }) {
     await openGame(page, url);
-    await sleep(1000);
+    await framesPass(page, 3, 'of the kitchen');
     const { picture } = await canvasPicture(page);
     check(picture.width === 1024 && picture.height === 768, `canvas ${picture.width} x ${picture.height}`);
     for (const y of [40, 200, 380, 560, 740])
@@ -120,7 +120,7 @@ const cases = {
     check(said()[0].startsWith(want), `the settings line: ${said()[0]}`);
     const copy = await page.evaluate(() => localStorage.getItem('tavrelle.settings.bad'));
     check(copy === damaged, `the copy kept aside: ${JSON.stringify(copy)}`);
-    await framesGoOn(page, 'after the damaged settings');
+    await framesPass(page, 3, 'after the damaged settings');
   },
 
   // L logs the start camera exactly.
@@ -147,7 +147,7 @@ const cases = {
     await waitFor(() => page.evaluate(() => heldW.up !== undefined), 'the release of W', 10000);
     const held = await page.evaluate(() => (heldW.up - heldW.down) / 1000);
     const frame = await page.evaluate(() => (performance.now() - tavrelle.firstFrameMs) / tavrelle.frames / 1000);
-    await sleep(Math.max(300, 3000 * frame));
+    await framesPass(page, 3, 'after W');
     const walked = await logCamera(page, lines);
     const w = movedAlongView(start.pos, walked.pos);
     console.log(`W: ${w.along.toFixed(3)} along the view, ${w.across.toFixed(4)} across, held ${held.toFixed(3)} s, a frame every ${(frame * 1000).toFixed(0)} ms`);
@@ -159,7 +159,7 @@ const cases = {
     const box = await (await page.$('#canvas')).boundingBox();
     await page.mouse.move(box.x + 512, box.y + 384);
     await page.mouse.wheel({ deltaY: -100 });  // one notch away from the user
-    await sleep(300);
+    await framesPass(page, 3, 'after the wheel');
     const wheeled = await logCamera(page, lines);
     const notch = movedAlongView(walked.pos, wheeled.pos);
     console.log(`wheel: ${notch.along.toFixed(3)} along the view, ${notch.across.toFixed(4)} across`);
@@ -169,18 +169,18 @@ const cases = {
   // The first click only takes the pointer; the second places a pizza; R takes it away.
   async click_places_pizza({ page, url, lines }) {
     await openGame(page, url);
-    await framesGoOn(page, 'after the first');
+    await framesPass(page, 3, 'after the first');
     const start = (await canvasPicture(page)).picture;
     await clickCanvas(page);
     await waitFor(() => pointerLocked(page), 'the pointer lock', 5000);
-    await framesGoOn(page, 'after the first click');
+    await framesPass(page, 3, 'after the first click');
     const afterLock = (await canvasPicture(page)).picture;
     check(countLines(lines, 'Image Data/Textures/pizza.png') === 0, 'the first click placed a pizza');
     check(differingCells(digitMask(afterLock), digitMask(start)) === 0, 'the counter changed on the first click');
 
     await clickCanvas(page);
     await waitFor(() => countLines(lines, 'Image Data/Textures/pizza.png') === 1, 'the pizza line', 5000);
-    await framesGoOn(page, 'after the pizza line');
+    await framesPass(page, 3, 'after the pizza line');
     const placed = (await canvasPicture(page)).picture;
     const red = crosshairPixels(placed, isRed);
     check(red >= 60, `only ${red} red crosshair pixels over the placed pizza`);
@@ -188,7 +188,7 @@ const cases = {
     check(changed > 12, 'the counter did not change after placing a pizza');
 
     await pressKey(page, 'KeyR');
-    await framesGoOn(page, 'after R');
+    await framesPass(page, 3, 'after R');
     const cleared = (await canvasPicture(page)).picture;
     const back = differingCells(digitMask(cleared), desktopDigit());
     check(back <= 12, `R left the counter ${back} pixels off the desktop's 6`);
@@ -200,11 +200,11 @@ const cases = {
   async t_then_t_cools_down({ page, url, lines }) {
     await openGame(page, url);
     await pressKey(page, 'KeyT');
-    await sleep(300);
+    await framesPass(page, 3, 'after the first T');
     check(countLines(lines, 'Cool down') === 0, 'the first T was refused');
     await pressKey(page, 'KeyT');
     await waitFor(() => countLines(lines, 'Cool down') >= 21, `21 cool-down lines (${countLines(lines, 'Cool down')} so far)`, 10000);
-    await sleep(500);
+    await framesPass(page, 3, 'after the cool-down lines');  // a T logs all of them in one frame
     check(countLines(lines, 'Cool down') === 21, `the second T logged ${countLines(lines, 'Cool down')} lines`);
   },
 

@@ -1,7 +1,7 @@
 // Any hands on the page: a gamepad of the standard mapping, a phone's touches and its on-screen
 // buttons, and a desktop window without them. Cases of browser_test.mjs.
 import {
-  check, openGame, pageState, logCamera, waitFor, canvasPicture, countPixels, decodePng, isRed, isGreen,
+  check, openGame, pageState, logCamera, waitFor, canvasPicture, countPixels, decodePng, isRed, isGreen, framesPass,
 } from './lib.mjs';
 
 // The phone of the page's cases: held sideways, three device pixels a CSS pixel, touch. The
@@ -38,10 +38,6 @@ const countLines = (lines, prefix) => lines.filter((l) => l.type === 'log' && l.
 const kPizzaLine = 'Image Data/Textures/pizza.png';  // each pizza placed loads its texture
 const pizzaPlaced = (lines) => countLines(lines, kPizzaLine) > 0;
 
-async function framesPass(page, count, what) {
-  const before = (await pageState(page)).frames;
-  await waitFor(async () => (await pageState(page)).frames >= before + count, `${count} frames ${what}`, 10000);
-}
 
 // Where the camera rests: two camera lines a few frames apart give the same place.
 async function cameraRests(page, lines, what) {

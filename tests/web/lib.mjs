@@ -165,11 +165,11 @@ export async function waitFor(predicate, what, ms = 20000) {
 
 export async function pageState(page) { return page.evaluate(() => ({ ...window.tavrelle })); }
 
-// Waits for three more frames than the page has shown: by then the game has handled every key
-// and click sent before, and drawn what came of them.
-export async function framesGoOn(page, what) {
+// Waits for `count` more frames than the page has shown; three are enough for the game to have
+// handled every key and click sent before, and drawn what came of them.
+export async function framesPass(page, count, what) {
   const before = (await pageState(page)).frames;
-  await waitFor(async () => (await pageState(page)).frames > before + 2, `frames ${what}`, 10000);
+  await waitFor(async () => (await pageState(page)).frames >= before + count, `${count} frames ${what}`, 10000);
 }
 
 // Opens the page and waits for its first frame.

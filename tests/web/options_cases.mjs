@@ -1,17 +1,13 @@
 // The options screen in the browser: a change kept in the browser's storage and in force after a
 // reload, and the screen worked by touch on a phone and by a standard pad. Cases of
 // browser_test.mjs.
-import { check, openGame, pageState, logCamera, pressKey, waitFor, canvasPicture } from './lib.mjs';
+import { check, openGame, pageState, logCamera, pressKey, waitFor, canvasPicture, framesPass } from './lib.mjs';
 import { kPhone, installPads, touchscreen, changedShare } from './hands_cases.mjs';
 
 const kSettings = 'tavrelle.settings';  // the browser's storage item of the settings text
 const storedSettings = (page) => page.evaluate((key) => localStorage.getItem(key) || '', kSettings);
 const storedValue = async (page, key) => ((await storedSettings(page)).match(new RegExp(`^${key} = (.*)$`, 'm')) || [])[1];
 
-async function framesPass(page, count, what) {
-  const before = (await pageState(page)).frames;
-  await waitFor(async () => (await pageState(page)).frames >= before + count, `${count} frames ${what}`, 10000);
-}
 
 // The camera's place after a key held for half a second of the page's clock.
 async function walkWith(page, lines, code) {
@@ -59,11 +55,15 @@ export const cases = {
   },
 };
 
-// Where the options screen's rows lie on the 1024 x 768 frame: a panel 640 wide in the middle,
-// as tall as its rows; the look page has seven settings and its two resets.
-const kPanel = { left: 192, rowsTop: 271.5, rowHeight: 27, valueLeft: 192 + 340 };
-const rowCentre = (row) => kPanel.rowsTop + row * kPanel.rowHeight + kPanel.rowHeight / 2 - 2;
-const kLookRows = { touchSensitivity: 5, invertTouch: 6, invertPad: 4 };
+// The open options' rows as the game drew them on the 1024 x 768 frame (the page keeps what the
+// game tells it): a row by its label, with its place in the page's list and its middle.
+async function optionsRow(page, label) {
+  let rows = [];
+  await waitFor(async () => (rows = (await pageState(page)).menu).some((r) => r.label === label),
+    `the options row "${label}"`, 10000);
+  const index = rows.findIndex((r) => r.label === label);
+  return { ...rows[index], index, middle: rows[index].y + rows[index].height / 2 };
+}
 const kDragStep = 24;  // frame units a step of a number dragged on its row
 
 // A point of the frame in CSS pixels of the page.
@@ -99,11 +99,14 @@ Object.assign(cases, {
     };
     await button();
     await optionsShown(page, closed, 'the options screen after the Options button');
-    await fingers.tap(2, ...(await onPage(page, kPanel.left + 150, rowCentre(kLookRows.invertTouch))));
+    const invertTouch = await optionsRow(page, 'Invert touch look');
+    const touchSensitivity = await optionsRow(page, 'Touch sensitivity');
+    const invertPad = await optionsRow(page, 'Invert pad look');
+    await fingers.tap(2, ...(await onPage(page, invertTouch.x + 150, invertTouch.middle)));
     await waitFor(async () => (await storedValue(page, 'invert_touch')) === 'on', 'the touch look inverted', 10000);
-    const from = await onPage(page, kPanel.valueLeft + 60, rowCentre(kLookRows.touchSensitivity));
+    const from = await onPage(page, touchSensitivity.valueLeft + 60, touchSensitivity.middle);
     await fingers.down(3, ...from);
-    for (let step = 1; step <= 4; ++step) await fingers.move(3, ...(await onPage(page, kPanel.valueLeft + 60 + step * kDragStep + 2, rowCentre(kLookRows.touchSensitivity))));
+    for (let step = 1; step <= 4; ++step) await fingers.move(3, ...(await onPage(page, touchSensitivity.valueLeft + 60 + step * kDragStep + 2, touchSensitivity.middle)));
     await fingers.up();
     await waitFor(async () => Number(await storedValue(page, 'touch_sensitivity')) > 1.2, 'the touch sensitivity raised', 10000)
       .catch(async (error) => { throw new Error(`${error.message}: ${await storedValue(page, 'touch_sensitivity')}`); });
@@ -127,7 +130,7 @@ Object.assign(cases, {
     await waitFor(async () => changedShare(lookedUp, (await canvasPicture(page)).picture) > 0.1, 'the options after Guide', 10000);
     // The screen opens where it was left: on the touch sensitivity the finger dragged, the row
     // below the pad's inversion.
-    for (let row = kLookRows.touchSensitivity; row > kLookRows.invertPad; --row) await pushButton(page, kPad.up);
+    for (let row = touchSensitivity.index; row > invertPad.index; --row) await pushButton(page, kPad.up);
     await pushButton(page, kPad.A);
     await waitFor(async () => (await storedValue(page, 'invert_pad')) === 'on', 'the pad look inverted', 10000);
     await pushButton(page, kPad.B);

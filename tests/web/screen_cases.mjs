@@ -1,6 +1,6 @@
 // The page on any screen: where the canvas sits, its drawing buffer in the screen's pixels, the
 // phone's layout and full screen. Cases of browser_test.mjs.
-import { check, openGame, pageState, logCamera, waitFor, framesGoOn } from './lib.mjs';
+import { check, openGame, pageState, logCamera, waitFor, framesPass } from './lib.mjs';
 
 // The canvas as the page lays it out, and its drawing buffer.
 function canvasSizes(page) {
@@ -137,7 +137,7 @@ export const cases = {
       const what = `${view.join(' x ')} at ratio ${ratio}`;
       await page.setViewport({ width: view[0], height: view[1], deviceScaleFactor: ratio });
       await waitForCanvas(page, rect, buffer, what);
-      await framesGoOn(page, `at ${what}`);
+      await framesPass(page, 3, `at ${what}`);
       console.log(`${what}: the canvas ${rect[2]} x ${rect[3]} at ${rect[0]}, ${rect[1]}, its buffer ${buffer.join(' x ')}`);
     }
     check(startUps(lines) === 1, `${startUps(lines)} start-ups`);
@@ -153,7 +153,7 @@ export const cases = {
     const moved = await logCamera(page, lines);
     await page.setViewport({ width: 800, height: 600 });
     await waitForCanvas(page, [0, 0, 800, 600], [800, 600], 'the canvas of an 800 x 600 window');
-    await framesGoOn(page, 'after the resize');
+    await framesPass(page, 3, 'after the resize');
     const after = await logCamera(page, lines);
     check(after.lines.join() === moved.lines.join(), `the camera was ${moved.lines} and is ${after.lines}`);
     check(startUps(lines) === 1, `${startUps(lines)} start-ups`);
@@ -196,7 +196,7 @@ export const cases = {
     const width = Math.min(screen[0], screen[1] * 4 / 3), height = width * 3 / 4;
     const rect = [(screen[0] - width) / 2, (screen[1] - height) / 2, width, height];
     await waitForCanvas(page, rect, [Math.round(width), Math.round(height)], `full screen on ${screen.join(' x ')}`);
-    await framesGoOn(page, 'in full screen');
+    await framesPass(page, 3, 'in full screen');
     console.log(`full screen ${screen.join(' x ')}: the canvas ${width} x ${height}`);
   },
 };

@@ -10,7 +10,7 @@ ReplayResult runReplay(const platform::headless::InputScript& script, const Repl
   namespace headless = platform::headless;
   headless::clearInput();
   headless::setCounter(options.startCounter);
-  StartOptions start;
+  StartRequest start;
   start.window = false;
   const std::unique_ptr<Game> game = startGame(start);
   game->colony.scanEveryBox = options.scanEveryBox;

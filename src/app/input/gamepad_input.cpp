@@ -35,6 +35,6 @@ TriggerEdge padAxisMoved(Game& game, int index, int axis, float value) {
 // As a lost focus for the keys: whatever the pad held is let go, its sticks at rest.
 void padRemoved(Game& game, int index) {
   if (!pad::validPad(index)) return;
-  game.keys.padRows[index] = 0;
+  game.held.padRows[index] = 0;
   game.analog.pads[index] = PadAxes{};
 }

@@ -7,7 +7,7 @@ using platform::InputEvent;
 using platform::Source;
 
 uint64_t& heldRows(Game& game, const InputEvent& e) {
-  return e.source == Source::PadButton ? game.keys.padRows[e.pad] : game.keys.rows;
+  return e.source == Source::PadButton ? game.held.padRows[e.pad] : game.held.rows;
 }
 
 // The designed look: the turn of one movement is its pixels times the seconds since the previous
@@ -50,6 +50,6 @@ void wheelInPlay(Game& game, int notches) {
 // and the page's buttons and the fingers with them. A pad's buttons are the pad's: its removal
 // lets them go.
 void focusLost(Game& game) {
-  game.keys.rows = 0;
+  game.held.rows = 0;
   game.touches.cancelAll();
 }

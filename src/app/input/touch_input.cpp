@@ -6,7 +6,7 @@
 
 GestureActs readTouches(Game& game) {
   const TouchFrame touches = game.touches.update(game.gameTime);
-  if (game.options.open) return {};  // the camera stands still and nothing is picked
+  if (game.optionsScreen.open) return {};  // the camera stands still and nothing is picked
   game.analog.touchMove = moveTilt({touches.moveX, touches.moveZ});
   const Settings& settings = game.settings.values;
   const float pitch = settings.invertTouch ? -touches.pitch : touches.pitch;

@@ -78,7 +78,7 @@ bool windowAction(const Game& game, Input input, Action& action) {
 }
 
 void letGoOfEverything(Game& game) {
-  game.keys = HeldKeys{};
+  game.held = HeldInputs{};
   game.touches.cancelAll();
   game.optionsDevices = {};
 }
@@ -90,8 +90,8 @@ void closed(Game& game) {
 
 OptionsAnswer command(Game& game, OptionsCommand command) {
   OptionsAnswer answer;
-  answer.settingsChanged = optionsCommand(game.options, game.settings.values, command);
-  if (!game.options.open) closed(game);
+  answer.settingsChanged = optionsCommand(game.optionsScreen, game.settings.values, command);
+  if (!game.optionsScreen.open) closed(game);
   return answer;
 }
 
@@ -124,7 +124,7 @@ void OptionsAnswer::add(const OptionsAnswer& later) {
 }
 
 void toggleOptions(Game& game) {
-  OptionsScreen& screen = game.options;
+  OptionsScreen& screen = game.optionsScreen;
   if (screen.open) {
     screen.open = false;
     closed(game);
@@ -136,7 +136,7 @@ void toggleOptions(Game& game) {
 }
 
 OptionsAnswer optionsPress(Game& game, Input input) {
-  OptionsScreen& screen = game.options;
+  OptionsScreen& screen = game.optionsScreen;
   Settings& settings = game.settings.values;
   if (screen.waitingForInput) {
     // Escape gives up rather than be bound: it is the quit's key.
@@ -156,7 +156,7 @@ OptionsAnswer optionsPress(Game& game, Input input) {
 }
 
 void optionsClaimedKeys(const Game& game, platform::ClaimedKeys& keys) {
-  keys.every = game.options.waitingForInput;
+  keys.every = game.optionsScreen.waitingForInput;
   for (const CommandInput& entry : kCommands)
     if (entry.input.kind == InputKind::Key) keys.add(entry.input.code);
   for (int row = 0; row < game.bindings.count; ++row) {
@@ -191,7 +191,7 @@ OptionsAnswer optionsSticks(Game& game) {
 }
 
 OptionsAnswer optionsPoint(Game& game, float x, float y) {
-  OptionsScreen& screen = game.options;
+  OptionsScreen& screen = game.optionsScreen;
   if (screen.waitingForInput) return {};  // the focus stays on the action that waits
   const OptionsSpot spot = optionsSpotAt(*game.smallFont, screen, x, y);
   OptionsAnswer answer;
@@ -214,9 +214,9 @@ OptionsAnswer optionsTouch(Game& game, const platform::Touch& touch) {
   using platform::TouchPhase;
   if (touch.phase == TouchPhase::Down) {
     if (finger.id >= 0) return {};  // one finger at a time
-    const OptionsSpot spot = optionsSpotAt(*game.smallFont, game.options, touch.x, touch.y);
+    const OptionsSpot spot = optionsSpotAt(*game.smallFont, game.optionsScreen, touch.x, touch.y);
     OptionsRow rows[OptionsScreen::kMaxRows];
-    optionsRows(game.options.page, rows);
+    optionsRows(game.optionsScreen.page, rows);
     const bool number = spot.kind == OptionsSpot::Kind::Row && rows[spot.index].kind == OptionsRowKind::Setting &&
                         rows[spot.index].setting->number;
     finger = {.id = touch.id,
@@ -225,7 +225,7 @@ OptionsAnswer optionsTouch(Game& game, const platform::Touch& touch) {
               .still = touch_gesture::stillUnits(touch.pixelsPerUnit),
               .steppedX = touch.x,
               .onNumber = number};
-    if (number && !game.options.waitingForInput) game.options.focus = spot.index;
+    if (number && !game.optionsScreen.waitingForInput) game.optionsScreen.focus = spot.index;
     return {};
   }
   if (touch.id != finger.id) return {};

@@ -1,10 +1,13 @@
 // Every rectangle first, then the text of one font after the other, as the other overlays do.
 #include "app/options/options_overlay.h"
 
+#include <cstdio>
+
 #include "app/options/options_input.h"
 #include "app/overlays/overlay_layout.h"
 #include "app/overlays/overlay_style.h"
 #include "platform/font.h"
+#include "platform/menu_rows.h"
 #include "platform/painter.h"
 
 namespace {
@@ -102,4 +105,24 @@ void drawOptions(platform::Painter& painter, const OptionsFonts& fonts, const Op
   painter.setFontColor(overlay::kValue);
   painter.drawString("Options", left + kLabelX, top + 12);
   painter.end();
+}
+
+int optionsMenuRows(const OptionsScreen& screen, const Settings& settings,
+                    std::span<platform::MenuRow, OptionsScreen::kMaxRows> out) {
+  OptionsRow rows[OptionsScreen::kMaxRows];
+  const Layout layout = layoutOf(screen.page, rows);
+  for (int i = 0; i < layout.count; ++i) {
+    OptionsLine line;
+    optionsLine(screen, settings, rows[i], false, line);
+    platform::MenuRow& row = out[i];
+    row = {};
+    std::snprintf(row.label, sizeof row.label, "%s", line.label);
+    row.x = layout.left;
+    row.y = layout.rowsTop + i * kRowHeight - 2;  // the rows a point picks (optionsSpotAt)
+    row.width = kWidth;
+    row.height = kRowHeight;
+    row.valueLeft = layout.left + kValueX;
+    row.valueRight = layout.left + kValueRight;
+  }
+  return layout.count;
 }

@@ -6,6 +6,7 @@
 namespace platform {
 class Painter;
 struct Font;
+struct MenuRow;
 }  // namespace platform
 
 struct OptionsFonts {
@@ -28,3 +29,7 @@ struct OptionsSpot {
   int side = 0;
 };
 OptionsSpot optionsSpotAt(const platform::Font& small, const OptionsScreen& screen, float x, float y);
+
+// The open page's rows as drawn, for the platform (platform/menu_rows.h); their count.
+int optionsMenuRows(const OptionsScreen& screen, const Settings& settings,
+                    std::span<platform::MenuRow, OptionsScreen::kMaxRows> out);

@@ -29,15 +29,15 @@ std::optional<StartCamera> benchCamera() {
 }  // namespace
 
 int main() {  // the command line is ignored
-  StartOptions options;
-  options.playerSettings = true;
-  options.measuring = frameMeasuringFromEnvironment();
-  options.camera = benchCamera();
+  StartRequest request;
+  request.playerSettings = true;
+  request.measuring = frameMeasuringFromEnvironment();
+  request.camera = benchCamera();
   // TAVRELLE_BENCH_STATISTICS=1: the statistics panel (F3) from the first frame.
-  if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) options.statistics = *statistics == '1';
+  if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) request.statistics = *statistics == '1';
   // The start-up and the game live until the process ends, reachable to the end. The platform
   // runs the steps (the browser between its events), then the loop.
-  static StartUp* startUp = new StartUp(options);
+  static StartUp* startUp = new StartUp(request);
   platform::runStartUp(
       startUp, [](void* s) { return static_cast<StartUp*>(s)->step(); },
       [](void* s) {

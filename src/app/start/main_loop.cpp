@@ -10,7 +10,7 @@ constexpr size_t kRecordCapacity = 1024;
 }  // namespace
 
 void registerInputCallbacks(Game& game) {
-  game.input.reserve(kRecordCapacity);
+  game.inputRecord.reserve(kRecordCapacity);
   platform::InputCallbacks callbacks;
   callbacks.user = &game;
   callbacks.event = [](void* g, const platform::InputEvent& event) { recordInput(*static_cast<Game*>(g), event); };

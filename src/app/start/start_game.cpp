@@ -29,31 +29,31 @@ void runAllSteps(StartSteps& steps) {
 }
 
 // The steps that make the game come after the window's: they need the game they make.
-StartUp::StartUp(const StartOptions& options) : options_(options) {
+StartUp::StartUp(const StartRequest& request) : request_(request) {
   steps_.push_back([this] {
     platform::setApplicationName(kGameName);
-    if (options_.window) {
+    if (request_.window) {
       platform::enumerateDisplays();
       platform::WindowSettings settings = gameWindowSettings();
-      settings.measuring = options_.measuring;
+      settings.measuring = request_.measuring;
       platform::createWindow(settings);
       platform::audioInit();
       platform::audioStart();
     }
     game_ = std::make_unique<Game>();
-    if (options_.playerSettings) {
+    if (request_.playerSettings) {
       loadPlayerSettings(game_->settings);
       game_->settings.kept = true;
     }
     addInitSteps(*game_, steps_);
     steps_.push_back([this] {
       Game& game = *game_;
-      if (options_.camera) {
-        game.cameraPos = options_.camera->position;
-        game.horizontalAngle = options_.camera->horizontalAngle;
-        game.verticalAngle = options_.camera->verticalAngle;
+      if (request_.camera) {
+        game.cameraPos = request_.camera->position;
+        game.horizontalAngle = request_.camera->horizontalAngle;
+        game.verticalAngle = request_.camera->verticalAngle;
       }
-      if (options_.statistics) game.overlays.statistics = true;
+      if (request_.statistics) game.overlays.statistics = true;
       startClock(game);
       registerInputCallbacks(game);
       platform::lockMouse();
@@ -70,8 +70,8 @@ void StartUp::finish() { runStepsToEnd(steps_, next_); }
 
 std::unique_ptr<Game> StartUp::take() { return std::move(game_); }
 
-std::unique_ptr<Game> startGame(const StartOptions& options) {
-  StartUp startUp(options);
+std::unique_ptr<Game> startGame(const StartRequest& request) {
+  StartUp startUp(request);
   startUp.finish();
   return startUp.take();
 }

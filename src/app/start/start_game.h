@@ -17,7 +17,9 @@ struct StartCamera {
   float horizontalAngle = 0, verticalAngle = 0;
 };
 
-struct StartOptions {
+// What a start is asked for: the same game, with or without a window, the player's settings, the
+// measuring switches, a camera of its own.
+struct StartRequest {
   // The displays, the game's window and its audio output. Runs on the headless back-end (the
   // replays, the tests, the in-process benchmarks) have no window to open.
   bool window = true;
@@ -46,7 +48,7 @@ void addInitSteps(Game& game, StartSteps& steps);
 // entry point hands it to the platform (platform/start_up.h), which may run the steps apart.
 class StartUp {
  public:
-  explicit StartUp(const StartOptions& options);
+  explicit StartUp(const StartRequest& request);
   // Runs the next step; says what is left.
   platform::StartUpLeft step();
   // Runs every step left at once (a waiting one again at once), for a start that must be done
@@ -55,7 +57,7 @@ class StartUp {
   std::unique_ptr<Game> take();  // the game, once step() said false
 
  private:
-  StartOptions options_;
+  StartRequest request_;
   std::unique_ptr<Game> game_;
   StartSteps steps_;
   size_t next_ = 0;
@@ -64,4 +66,4 @@ class StartUp {
 // In this order: the application name; the displays, the window and the audio output; the
 // game, the player's settings and initGame; the options' camera and panel; the clock; the input callbacks; the mouse
 // lock; `running`. The loop is the caller's (runMainLoop, or frames of its own).
-std::unique_ptr<Game> startGame(const StartOptions& options);
+std::unique_ptr<Game> startGame(const StartRequest& request);

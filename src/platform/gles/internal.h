@@ -18,7 +18,7 @@ struct BoundBuffers {
 BoundBuffers& boundBuffers();
 
 // One attribute location fed from a vertex-buffer slot.
-struct Input {
+struct VertexInput {
   GLuint location;
   int slot;
   GLint components;
@@ -31,7 +31,7 @@ struct Input {
 // A pipeline's attribute inputs.
 struct Inputs {
   static constexpr int kMax = Pipeline::kMaxStructures * VertexStructure::kMaxElements * 4;
-  Input list[kMax];
+  VertexInput list[kMax];
   int count = 0;
 };
 

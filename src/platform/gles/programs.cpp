@@ -78,7 +78,7 @@ void addInput(GlPipeline& gl, const formats::ShaderContainer& vertex, const std:
               VertexData data, GLsizei stride, int offset) {
   auto found = vertex.attributes.find(name);
   if (found == vertex.attributes.end() || gl.inputs.count == Inputs::kMax) return;  // the program does not read it
-  Input& input = gl.inputs.list[gl.inputs.count++];
+  VertexInput& input = gl.inputs.list[gl.inputs.count++];
   input.location = static_cast<GLuint>(found->second);
   input.slot = slot;
   componentsOf(data, input.components, input.type, input.normalized);

@@ -29,7 +29,7 @@ GLuint make(const Inputs& inputs, const BoundBuffers& bound) {
   glGenVertexArrays(1, &array.name);
   cache::bindVertexArray(array.name);
   for (int i = 0; i < inputs.count; ++i) {
-    const Input& input = inputs.list[i];
+    const VertexInput& input = inputs.list[i];
     if (input.slot >= bound.vertexCount || !bound.vertex[input.slot]) continue;  // left at its constant value
     cache::bindArrayBuffer(bound.vertex[input.slot]);
     glVertexAttribPointer(input.location, input.components, input.type, input.normalized, input.stride,

@@ -9,6 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input_event.h"
+#include "platform/menu_rows.h"
 #include "platform/window.h"
 
 namespace platform::headless {
@@ -48,6 +49,7 @@ bool mouseLocked();              // platform::lockMouse, until unlockMouse
 int rumbles();                   // platform::gamepad::rumble calls since resetRumbles
 const std::string& controlInputs();  // as the game last showed them (platform/controls_list.h)
 const ClaimedKeys& claimedKeys();      // as the game last published them (platform/window.h)
+const std::vector<MenuRow>& menuRows();  // likewise (platform/menu_rows.h)
 void resetRumbles();
 
 // ---- The player's settings, kept in memory (platform/settings_store.h) --------------------

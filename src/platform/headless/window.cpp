@@ -9,6 +9,7 @@
 #include "platform/logical_frame.h"
 #include "platform/controls_list.h"
 #include "platform/screen.h"
+#include "platform/menu_rows.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ bool gMouseLocked = false;
 int gRumbles = 0;
 std::string gControlInputs;
 ClaimedKeys gClaimedKeys;
+std::vector<MenuRow> gMenuRows;
 
 // An event pushed without a time happens when it is pushed, on the test's counter.
 double now() { return static_cast<double>(headless::currentCounter()) / headless::kCounterFrequency; }
@@ -39,6 +41,7 @@ void createWindow(const WindowSettings&) {
 
 void setInputCallbacks(const InputCallbacks& callbacks) { gCallbacks = callbacks; }
 void claimKeys(const ClaimedKeys& keys) { gClaimedKeys = keys; }
+void showMenuRows(const MenuRow* rows, int count) { gMenuRows.assign(rows, rows + count); }
 void lockMouse() { gMouseLocked = true; }
 void unlockMouse() { gMouseLocked = false; }
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
@@ -95,6 +98,7 @@ bool mouseLocked() { return gMouseLocked; }
 int rumbles() { return gRumbles; }
 const std::string& controlInputs() { return gControlInputs; }
 const ClaimedKeys& claimedKeys() { return gClaimedKeys; }
+const std::vector<MenuRow>& menuRows() { return gMenuRows; }
 void resetRumbles() { gRumbles = 0; }
 }  // namespace headless
 

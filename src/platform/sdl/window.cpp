@@ -10,6 +10,7 @@
 #include "platform/gles/gles.h"
 #include "platform/sdl/sdl.h"
 #include "platform/screen.h"
+#include "platform/menu_rows.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -142,5 +143,6 @@ void keepScreenOn(bool) {}
 
 // The desktop's controls are listed by the game's own help only.
 void showControlInputs(const char*) {}
+void showMenuRows(const MenuRow*, int) {}
 
 }  // namespace platform

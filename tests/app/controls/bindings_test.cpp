@@ -61,7 +61,7 @@ class BindingsTest : public GameTest {
       s.closedDoors += (*slot)->closedPart && (*slot)->closed;
       s.toggledNow += (*slot)->lastToggleTime == static_cast<float>(game->gameTime);
     }
-    for (int i = 0; i < 6; ++i) s.held |= game->keys.holds(kMovements[i], game->bindings) << i;
+    for (int i = 0; i < 6; ++i) s.held |= game->held.holds(kMovements[i], game->bindings) << i;
     return s;
   }
 

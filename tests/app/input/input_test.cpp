@@ -29,18 +29,18 @@ TEST_F(InputTest, MovementKeysSetAndClearTheirOwnFlagsOnly) {
   };
   for (auto [code, action] : table) {
     keyDown(*game, code);
-    EXPECT_TRUE(game->keys.holds(action, game->bindings)) << code;
-    EXPECT_EQ(std::popcount(game->keys.rows), 1) << code;
+    EXPECT_TRUE(game->held.holds(action, game->bindings)) << code;
+    EXPECT_EQ(std::popcount(game->held.rows), 1) << code;
     keyUp(*game, code);
-    EXPECT_FALSE(game->keys.holds(action, game->bindings)) << code;
+    EXPECT_FALSE(game->held.holds(action, game->bindings)) << code;
   }
   // The two keys of one movement are let go one by one.
   keyDown(*game, key::W);
   keyDown(*game, key::Up);
   keyUp(*game, key::W);
-  EXPECT_TRUE(game->keys.holds(Action::MoveForward, game->bindings));
+  EXPECT_TRUE(game->held.holds(Action::MoveForward, game->bindings));
   keyUp(*game, key::Up);
-  EXPECT_FALSE(game->keys.holds(Action::MoveForward, game->bindings));
+  EXPECT_FALSE(game->held.holds(Action::MoveForward, game->bindings));
   keyDown(*game, key::Escape);
   EXPECT_FALSE(game->running);
 }
@@ -59,7 +59,7 @@ TEST_F(InputTest, F11SwitchesFullScreenAndBackWithoutTouchingTheGame) {
   keyDown(*game, key::W);
   keyDown(*game, key::F11);
   EXPECT_TRUE(platform::headless::fullScreen());
-  EXPECT_TRUE(game->keys.holds(Action::MoveForward, game->bindings));
+  EXPECT_TRUE(game->held.holds(Action::MoveForward, game->bindings));
   keyDown(*game, key::F11);
   EXPECT_FALSE(platform::headless::fullScreen());
   keyDown(*game, key::F11);

@@ -38,7 +38,7 @@ class OptionsPlayTest : public DevicePlayTest {
   }
   // Whether the page would keep a key from the browser, as the game publishes it after a frame.
   bool claimed(int key) {
-    publishClaims(*game);
+    publishToPlatform(*game);
     return headless::claimedKeys().claims(key);
   }
   // The turn an input gives from the start angles.
@@ -66,20 +66,20 @@ class OptionsPlayTest : public DevicePlayTest {
   // The options open on a page, the focus on its first row.
   void openOn(SettingsPage page) {
     press(key::O);
-    ASSERT_TRUE(game->options.open);
-    while (game->options.page != page) press(key::Tab);
+    ASSERT_TRUE(game->optionsScreen.open);
+    while (game->optionsScreen.page != page) press(key::Tab);
   }
   // An action's keys rebound on the options screen: its row chosen, Enter, the new key.
   void rebind(Action action, int newKey) {
     openOn(SettingsPage::Keys);
     OptionsRow rows[OptionsScreen::kMaxRows];
     const int count = optionsRows(SettingsPage::Keys, rows);
-    while (rows[game->options.focus].action != action) {
+    while (rows[game->optionsScreen.focus].action != action) {
       press(key::Down);
-      ASSERT_LT(game->options.focus, count);
+      ASSERT_LT(game->optionsScreen.focus, count);
     }
     press(key::Enter);
-    ASSERT_TRUE(game->options.waitingForInput);
+    ASSERT_TRUE(game->optionsScreen.waitingForInput);
     EXPECT_TRUE(claimed(newKey)) << "any key may be the new one";
     press(newKey);
   }
@@ -191,10 +191,10 @@ TEST_F(OptionsPlayTest, SteadyMouseLookTurnsTheSameAtTwentyAndSixtyFramesASecond
 // old one; a key taken from another action swaps the two, and the screen says so.
 TEST_F(OptionsPlayTest, AReboundActionWorksFromItsNewKeyOnlyAndASwapIsSaid) {
   rebind(Action::MoveForward, 'I');
-  EXPECT_FALSE(game->options.waitingForInput);
-  EXPECT_STREQ(game->options.notice, "");
+  EXPECT_FALSE(game->optionsScreen.waitingForInput);
+  EXPECT_STREQ(game->optionsScreen.notice, "");
   press(key::Escape);
-  ASSERT_FALSE(game->options.open);
+  ASSERT_FALSE(game->optionsScreen.open);
   ASSERT_TRUE(game->running);
 
   const struct {
@@ -210,7 +210,7 @@ TEST_F(OptionsPlayTest, AReboundActionWorksFromItsNewKeyOnlyAndASwapIsSaid) {
   }
 
   rebind(Action::MoveForward, key::S);
-  EXPECT_STREQ(game->options.notice, "Swapped: Move forward on S, Move back on I.");
+  EXPECT_STREQ(game->optionsScreen.notice, "Swapped: Move forward on S, Move back on I.");
   DrawCapture capture;
   frame();
   EXPECT_NE(textsDrawnWith(capture, *game->smallFont).find("Swapped: Move forward on S, Move back on I."),
@@ -227,7 +227,7 @@ TEST_F(OptionsPlayTest, OpenOptionsHoldTheCameraAndEscapeClosesThemWithoutQuitti
   EXPECT_FALSE(claimed(key::Tab)) << "the page keeps Tab while no screen is open";
   keyDown(*game, key::W);
   press(key::O);
-  ASSERT_TRUE(game->options.open);
+  ASSERT_TRUE(game->optionsScreen.open);
   EXPECT_FALSE(headless::mouseLocked());
   EXPECT_TRUE(claimed(key::Tab));
   EXPECT_FALSE(claimed('Q'));
@@ -252,19 +252,19 @@ TEST_F(OptionsPlayTest, OpenOptionsHoldTheCameraAndEscapeClosesThemWithoutQuitti
   EXPECT_EQ(game->verticalAngle, pitch);
 
   press(key::Escape);
-  EXPECT_FALSE(game->options.open);
+  EXPECT_FALSE(game->optionsScreen.open);
   EXPECT_TRUE(game->running);
   EXPECT_TRUE(headless::mouseLocked());
   EXPECT_EQ(length(framesFor(0.5)), 0.0f) << "W was let go when the options opened";
 
   padButton(pad::Guide);
-  EXPECT_TRUE(game->options.open);
+  EXPECT_TRUE(game->optionsScreen.open);
   padButton(pad::B);
-  EXPECT_FALSE(game->options.open);
+  EXPECT_FALSE(game->optionsScreen.open);
   pageButton(optionsRow());
-  EXPECT_TRUE(game->options.open);
+  EXPECT_TRUE(game->optionsScreen.open);
   pageButton(optionsRow());
-  EXPECT_FALSE(game->options.open);
+  EXPECT_FALSE(game->optionsScreen.open);
   press(key::Escape);
   EXPECT_FALSE(game->running) << "with no screen open Escape quits";
 }
@@ -276,16 +276,16 @@ TEST_F(OptionsPlayTest, APadStepsThroughTheOptionsAndChangesAValue) {
   headless::pushGamepadAxis(0, pad::LeftY, 1);
     platform::processMessages();
   frame(kFrame);
-  EXPECT_EQ(game->options.focus, 1);
+  EXPECT_EQ(game->optionsScreen.focus, 1);
   frame(0.2);
-  EXPECT_EQ(game->options.focus, 1);
+  EXPECT_EQ(game->optionsScreen.focus, 1);
   frame(0.25);
-  EXPECT_EQ(game->options.focus, 2) << "the first repeat";
+  EXPECT_EQ(game->optionsScreen.focus, 2) << "the first repeat";
   headless::pushGamepadAxis(0, pad::LeftY, 0);
     platform::processMessages();
   frame(kFrame);
   padButton(pad::RightShoulder);
-  EXPECT_EQ(game->options.page, SettingsPage::View);
+  EXPECT_EQ(game->optionsScreen.page, SettingsPage::View);
   const Mat4 before = game->cameraProjection;
   padButton(pad::DpadRight);
   EXPECT_EQ(game->settings.values.fieldOfView, 59.0f);
@@ -365,6 +365,37 @@ TEST_F(OptionsPlayTest, AChangeIsSavedOnlyWhereTheGameKeepsTheSettings) {
   EXPECT_NE(textsDrawnWith(capture, *game->hudFont).find("Jpause the ants"), std::string::npos);
 }
 
+// What the platform is told of the open screen (the page keeps it for its tests) is where a point
+// picks each row: its label's part, and the halves of its value; closed, nothing.
+TEST_F(OptionsPlayTest, TheRowsThePageIsToldAreWhereAPointPicksThem) {
+  for (const SettingsPage page : {SettingsPage::Look, SettingsPage::Keys}) {
+    openOn(page);
+    frame();
+    const std::vector<platform::MenuRow>& rows = headless::menuRows();
+    OptionsRow options[OptionsScreen::kMaxRows];
+    ASSERT_EQ(static_cast<int>(rows.size()), optionsRows(page, options));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+      const platform::MenuRow& row = rows[i];
+      OptionsLine line;
+      optionsLine(game->optionsScreen, game->settings.values, options[i], false, line);
+      EXPECT_STREQ(row.label, line.label);
+      const float middle = row.y + row.height / 2;
+      const auto at = [&](float x) { return optionsSpotAt(*game->smallFont, game->optionsScreen, x, middle); };
+      const OptionsSpot label = at((row.x + row.valueLeft) / 2);
+      const OptionsSpot less = at(row.valueLeft + 1), more = at(row.valueRight - 1);
+      EXPECT_EQ(label.kind, OptionsSpot::Kind::Row) << row.label;
+      EXPECT_EQ(label.index, i) << row.label;
+      EXPECT_EQ(label.side, 0) << row.label;
+      EXPECT_EQ(less.index, i) << row.label;
+      EXPECT_EQ(less.side, -1) << row.label;
+      EXPECT_EQ(more.side, 1) << row.label;
+    }
+    press(key::Escape);
+    frame();
+    EXPECT_TRUE(headless::menuRows().empty());
+  }
+}
+
 // The free pointer and a finger on the screen as drawn: a click or a tap on a switch's row turns
 // it, on the right or left half of a number's value steps it up or down, on a page's tab turns
 // to that page; a finger dragged across a number's row steps it once every drag step.
@@ -375,7 +406,7 @@ TEST_F(OptionsPlayTest, APointerAndAFingerWorkTheRowsWhereTheyAreDrawn) {
   const auto find = [&](Kind kind, int index, int side) {
     for (int y = 0; y < 768; ++y)
       for (int x = 0; x < 1024; x += 4) {
-        const OptionsSpot spot = optionsSpotAt(*game->smallFont, game->options, x, y);
+        const OptionsSpot spot = optionsSpotAt(*game->smallFont, game->optionsScreen, x, y);
         if (spot.kind == kind && spot.index == index && spot.side == side) return std::pair(x + 2.0f, y + 6.0f);
       }
     ADD_FAILURE() << "no spot " << static_cast<int>(kind) << " " << index << " " << side;
@@ -425,11 +456,11 @@ TEST_F(OptionsPlayTest, APointerAndAFingerWorkTheRowsWhereTheyAreDrawn) {
     c.input(find(c.kind, c.index, c.side));
     EXPECT_NEAR(game->settings.values.mouseSensitivity, c.mouseSensitivity, 1e-5f) << c.name;
     EXPECT_EQ(game->settings.values.invertMouse, c.invertMouse) << c.name;
-    EXPECT_EQ(game->options.page, c.page) << c.name;
+    EXPECT_EQ(game->optionsScreen.page, c.page) << c.name;
     if (c.kind == Kind::Row) {
-      EXPECT_EQ(game->options.focus, c.index) << c.name;
+      EXPECT_EQ(game->optionsScreen.focus, c.index) << c.name;
     }
     press(key::Escape);
-    ASSERT_FALSE(game->options.open) << c.name;
+    ASSERT_FALSE(game->optionsScreen.open) << c.name;
   }
 }

@@ -122,7 +122,7 @@ TEST(PlayerSettings, SettingsThatCannotBeSavedHoldForTheRun) {
 
 TEST(PlayerSettings, OnlyAStartThatAsksReadsThem) {
   headless::setStoredSettings("mouse_sensitivity = 3\n");
-  StartOptions options;
+  StartRequest options;
   options.window = false;
   EXPECT_EQ(startGame(options)->settings.values, Settings());  // a replay's, a test's, a benchmark's
   options.playerSettings = true;
