@@ -1,6 +1,5 @@
-// One frame, in its fixed order: the input since the last frame, clock, audio, clear, camera (turned by the sticks and drags,
-// moved by keys and sticks), pick, kitchen, room, ants, the scent cloud, HUD, the scent map,
-// overlays, present. The game's own CPU time of each part is measured on the platform counter.
+// One frame of the game, its steps in the order updateAndDrawFrame takes them; the game's own CPU
+// time of each part is measured on the platform counter.
 #include "app/actions.h"
 #include "app/camera.h"
 #include "app/frame.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/input_names.h"
 #include "app/in_force.h"
 #include "platform/font.h"
 #include "platform/gamepad.h"
@@ -174,32 +175,29 @@ TEST_F(BindingsTest, EveryInputDoesWhatItDidAndNothingElse) {
   }
 }
 
-// The help's lines, in order, are those the panel showed before it read the table, with F11 where
-// the game has a full screen of its own, and the options' key; without screenshots F12's line is
-// missing and nothing else.
-TEST(BindingTable, HelpLinesAreTheControlsOfBefore) {
-  const std::vector<std::string> before = {
-      "W A S D, arrows: move",         "Space, Control: move up, down",
-      "Mouse: look around",            "Wheel: move along the view",
-      "Left click: place or take a pizza", "Right click: open or close a door",
-      "T: open or close every door",   "R: take every pizza away",
-      "L: log the camera",             "P: pause the ants",
-      "F1: this help",                 "F2: scent: map, cloud, off",
-      "F3: frame statistics",          "F11: full screen or window",
-      "F12: save a screenshot",        "Escape: quit",
-      "O: options"};
-  for (const bool screenshots : {true, false}) {
-    for (const bool fullScreen : {true, false}) {
-      std::vector<std::string> lines;
-      forEachHelpLine({.screenshots = screenshots, .fullScreen = fullScreen}, [&](const char* inputs, const char* text) {
-        lines.push_back(std::string(inputs).append(": ").append(text));
-      });
-      std::vector<std::string> expected = before;
-      if (!screenshots) std::erase(expected, "F12: save a screenshot");
-      if (!fullScreen) std::erase(expected, "F11: full screen or window");
-      EXPECT_EQ(lines, expected) << "screenshots " << screenshots << ", full screen " << fullScreen;
-    }
+// The keyboard's help: a line names the key of every row it covers by the key's own name (the
+// designed words of the movement keys, the mouse and the wheel aside); a line whose action needs
+// what the platform lacks is left out, and nothing else.
+TEST(BindingTable, HelpLinesNameTheirKeysAndFollowTheOffers) {
+  const std::span<const Binding> table = bindingTable();
+  const auto lines = [](PlatformOffers offers) {
+    std::vector<int> rows;
+    forEachHelpRow(Device::KeyboardMouse, offers, [&](int row, const Binding&) { rows.push_back(row); });
+    return rows;
+  };
+  const std::vector<int> all = lines({.screenshots = true, .fullScreen = true});
+  for (const int row : all) {
+    const Binding& line = table[row];
+    if (line.input.kind != InputKind::Key || isHeld(line.action)) continue;  // "W A S D, arrows", "Space, Control"
+    EXPECT_EQ(inputName(line.input), helpWordsOf(row)) << line.helpText;
   }
+  for (const bool screenshots : {true, false})
+    for (const bool fullScreen : {true, false}) {
+      std::vector<int> expected = all;
+      std::erase_if(expected, [&](int row) { return !exists(table[row].needs, {screenshots, fullScreen}); });
+      EXPECT_EQ(lines({.screenshots = screenshots, .fullScreen = fullScreen}), expected);
+      EXPECT_EQ(expected.size(), all.size() - !screenshots - !fullScreen) << "F12 and F11 need them, no other line";
+    }
   EXPECT_STREQ(helpInputsOf(Action::ToggleHelp), "F1");
 }
 
