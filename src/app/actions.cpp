@@ -2,6 +2,7 @@
 #include "app/actions.h"
 
 #include "app/game.h"
+#include "app/options/options_input.h"
 #include "app/pizzas.h"
 #include "platform/gamepad.h"
 #include "platform/log.h"

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/in_force.h"
 #include "app/options/options_overlay.h"
+#include "app/overlays/draw_overlays.h"
 #include "app/overlays/hud.h"
 #include "platform/audio.h"
 #include "platform/clock.h"

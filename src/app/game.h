@@ -7,7 +7,7 @@
 #include "app/controls/action_curves.h"
 #include "app/controls/bindings.h"
 #include "app/input/bindings_in_force.h"
-#include "app/options/options_input.h"
+#include "app/options/options_devices.h"
 #include "app/options/options_screen.h"
 #include "app/overlays/overlays.h"
 #include "app/settings/player_settings.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/camera.h"
 #include "app/controls/input_names.h"
 #include "app/game.h"
 #include "app/options/options_overlay.h"

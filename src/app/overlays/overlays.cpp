@@ -1,6 +1,6 @@
 // The player's overlays, drawn over the HUD: every rectangle first, then the text of one font
 // after the other, so that the painter flushes as little as it can.
-#include "app/overlays/overlays.h"
+#include "app/overlays/draw_overlays.h"
 
 #include <algorithm>
 #include <cstdio>

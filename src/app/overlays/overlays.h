@@ -8,8 +8,6 @@
 
 #include "app/controls/bindings.h"
 
-struct Game;
-
 namespace platform {
 class FrameStatistics;
 }  // namespace platform
@@ -62,9 +60,6 @@ constexpr double kStatisticsTextSeconds = 0.25;
 // The hint's opacity at a game time: 1, then down to 0 within the fade.
 float hintOpacity(double gameTime);
 
-StatisticsFigures statisticsFigures(const Game& game, const platform::FrameStatistics& frames);
 // The labels of the panel's rows, and their values from the figures.
 extern const char* const kStatisticsLabels[Overlays::kRows];
 void formatStatistics(const StatisticsFigures& figures, char values[Overlays::kRows][Overlays::kValueBytes]);
-
-void drawOverlays(Game& game);

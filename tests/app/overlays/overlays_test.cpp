@@ -1,6 +1,6 @@
 // The overlays: the keys that toggle them, the hint's time, the statistics' figures and what
 // the panels draw.
-#include "app/overlays/overlays.h"
+#include "app/overlays/draw_overlays.h"
 
 #include <gtest/gtest.h>
 
