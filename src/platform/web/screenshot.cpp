@@ -1,5 +1,5 @@
 // The browser saves no screenshots: F12 is the page's, and the game has no files to write.
-include "platform/screenshot.h"
+#include "platform/screenshot.h"
 #include "platform/web/offers.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 
 #include "platform/fatal.h"
 #include "platform/gles/gles.h"
-include "platform/web/offers.h"
+#include "platform/web/offers.h"
 #include "platform/web/web.h"
 #include "platform/window.h"
 
