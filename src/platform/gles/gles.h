@@ -16,9 +16,10 @@ void endFrame();  // fatal when a graphics call of the frame failed
 void checkSinceLastCheck();
 
 // For a back-end whose present does not wait for the drawing: a fence at the frame's end, and
-// whether the last fenced frame is drawn (asked without waiting). The next frame waits for it.
+// how many of the last two fenced frames the GPU still draws (0, 1 or 2; asked without waiting).
+// A frame begins while at most one is in flight.
 void fenceFrame();
-bool lastFrameDrawn();
+int framesInFlight();
 
 // Provided by the window back-end: the size in pixels of what the context draws into now (the
 // drawable of a window, the canvas's drawing buffer). Asked at every clear; must be cheap.
