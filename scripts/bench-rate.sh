@@ -57,8 +57,9 @@ done
 
 echo
 echo "machine: $(nproc) cores, load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "| engine | frames a second (min / median / max of $ROUNDS) | ratio to the desktop | goal | input to picture drawn, ms (median / p95) |"
-echo "|---|---|---|---|---|"
+echo "ants: ${BENCH_ANT_COUNT:-500 (the default)}"
+echo "| engine | frames a second (min / median / max of $ROUNDS) | ms a frame (median) | ratio to the desktop | goal | input to picture drawn, ms (median / p95) |"
+echo "|---|---|---|---|---|---|"
 awk '
   { e = $1; k = ++n[e]; rate[e, k] = $3; if ($10 == "latency_ms") { mid[e, k] = $11; p95[e, k] = $12 } }
   function med(a, e,   i, j, t, c) { c = n[e]; for (i = 1; i <= c; i++) v[i] = a[e, i] + 0
@@ -73,6 +74,6 @@ awk '
       m = med(rate, e); lo = v[1]; hi = v[n[e]]
       g = e in goal ? sprintf(">= %.2f (%s)", goal[e], m / desktop >= goal[e] ? "met" : "missed") : (e == "desktop" ? "" : "reported")
       l = (e, 1) in mid ? sprintf("%.1f / %.1f", med(mid, e), med(p95, e)) : ""
-      printf "| %s | %.1f / %.1f / %.1f | %.2f | %s | %s |\n", e, lo, m, hi, m / desktop, g, l
+      printf "| %s | %.1f / %.1f / %.1f | %.1f | %.2f | %s | %s |\n", e, lo, m, hi, 1000 / m, m / desktop, g, l
     }
   }' "$RATES"

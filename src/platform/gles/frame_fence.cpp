@@ -31,13 +31,10 @@ void fenceFrame() {
   gLast = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-// The GPU ends fences in the order they were made: the last one passed, both have.
-int framesInFlight() {
-  if (passed(gLast)) {
-    passed(gBefore);
-    return 0;
-  }
-  return passed(gBefore) ? 1 : 2;
-}
+// One question a frame: the fence before the last is asked only until it passed.
+bool frameMayBegin() { return passed(gBefore); }
+
+// The GPU ends fences in the order they were made.
+bool allFramesDrawn() { return passed(gBefore) && passed(gLast); }
 
 }  // namespace platform::gles

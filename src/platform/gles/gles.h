@@ -16,10 +16,11 @@ void endFrame();  // fatal when a graphics call of the frame failed
 void checkSinceLastCheck();
 
 // For a back-end whose present does not wait for the drawing: a fence at the frame's end, and
-// how many of the last two fenced frames the GPU still draws (0, 1 or 2; asked without waiting).
-// A frame begins while at most one is in flight.
+// whether the GPU has drawn the frame before the last fenced one (a frame may begin: at most
+// one is in flight then), or every fenced frame; asked without waiting.
 void fenceFrame();
-int framesInFlight();
+bool frameMayBegin();
+bool allFramesDrawn();
 
 // Provided by the window back-end: the size in pixels of what the context draws into now (the
 // drawable of a window, the canvas's drawing buffer). Asked at every clear; must be cheap.

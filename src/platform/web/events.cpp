@@ -151,7 +151,7 @@ void step(void*) {
   // The GPU may draw the last frame while this one is made; but while it still draws the one
   // before, a new frame would only queue behind both, and the picture would fall frames behind
   // the game: this animation frame passes.
-  if (gles::framesInFlight() > 1) return;
+  if (!gles::frameMayBegin()) return;
   {
     InGame inGame;
     web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it

@@ -32,7 +32,7 @@ void onTimer(void*) {
     emscripten_clear_interval(gTimer);
     return;
   }
-  if (gles::framesInFlight() == 0) check(nullptr);
+  if (gles::allFramesDrawn()) check(nullptr);
   else gDue = true;
 }
 
@@ -46,7 +46,7 @@ void watchGraphicsErrors() {
 
 bool graphicsCheckComing() {
   if (!gDue) return false;
-  if (!gChecking && gles::framesInFlight() == 0) {
+  if (!gChecking && gles::allFramesDrawn()) {
     gChecking = true;
     emscripten_set_timeout(check, 0, nullptr);
   }
