@@ -13,7 +13,9 @@
 #   BENCH_RATE_FRAMES  frames of each desktop run (default 600)
 #   PAGE_RATE_SECONDS  seconds each page is counted (default 8)
 #   BENCH_ANT_COUNT    ants in every run (TAVRELLE_ANT_COUNT; default the game's own)
-#   BENCH_RATE_PAGE    the page's folder (default build-web; say a copy of an earlier build)
+#   BENCH_RATE_PAGE    the page's folder (default build-web)
+#   BENCH_RATE_BEFORE  an earlier build's page folder: each round runs it too, in each engine,
+#                      its rows named "<engine>-before"
 #   BENCH_OUT          folder for the raw results (default build/bench-results)
 # The page is build-web/ (scripts/web.sh --build-only), the desktop game build/ (Release).
 set -euo pipefail
@@ -52,6 +54,10 @@ for round in $(seq "$ROUNDS"); do
   awk -v f="$frames" -v s="$seconds" 'BEGIN { printf "desktop fps %.2f frames %d seconds %.2f\n", (f - 1) / s, f, s }' | tee -a "$RATES"
   for engine in "${ENGINES[@]}"; do
     (cd tests/web && timeout 300 node page_rate.mjs "$engine" "$PAGE" --latency) | tee -a "$RATES"
+    if [ -n "${BENCH_RATE_BEFORE:-}" ]; then
+      (cd tests/web && timeout 300 node page_rate.mjs "$engine" "$BENCH_RATE_BEFORE" --latency) |
+        sed 's/^[^ ]*/&-before/' | tee -a "$RATES"
+    fi
   done
 done
 
@@ -66,10 +72,10 @@ awk '
     for (i = 1; i <= c; i++) for (j = i + 1; j <= c; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
     return c % 2 ? v[(c + 1) / 2] : (v[c / 2] + v[c / 2 + 1]) / 2 }
   END {
-    split("desktop firefox chromium-llvmpipe chromium-swiftshader", order, " ")
+    kinds = split("desktop firefox firefox-before chromium-llvmpipe chromium-llvmpipe-before chromium-swiftshader chromium-swiftshader-before", order, " ")
     goal["firefox"] = 0.75; goal["chromium-llvmpipe"] = 0.6
     desktop = med(rate, "desktop")
-    for (k = 1; k <= 4; k++) {
+    for (k = 1; k <= kinds; k++) {
       e = order[k]; if (!n[e]) continue
       m = med(rate, e); lo = v[1]; hi = v[n[e]]
       g = e in goal ? sprintf(">= %.2f (%s)", goal[e], m / desktop >= goal[e] ? "met" : "missed") : (e == "desktop" ? "" : "reported")
