@@ -101,14 +101,16 @@ try {
     };
     requestAnimationFrame(tick);
   }), seconds);
+  // Fewer than two frames in the span (a frame of many seconds): the frames over the whole span.
   const { shown } = figures;
-  const frames = shown.at(-1)[1] - shown[0][1];
-  const spanS = (shown.at(-1)[0] - shown[0][0]) / 1000;
+  const few = shown.length < 2;
+  const frames = few ? shown.length : shown.at(-1)[1] - shown[0][1];
+  const spanS = few ? seconds : (shown.at(-1)[0] - shown[0][0]) / 1000;
   // The browser's animation frames beside the game's: a page that draws fewer than the browser
   // offers is held back by its own gate.
   let line = `${engine} fps ${(frames / spanS).toFixed(2)} frames ${frames} seconds ${spanS.toFixed(2)}` +
     ` animation_frames ${(figures.ticks / seconds).toFixed(1)}`;
-  if (latency) {
+  if (latency && figures.fences.length >= 3) {
     // A frame takes its input at its start: the first frame to read an input made at t is the
     // first that began after t.
     const fences = figures.fences.sort((a, b) => a.began - b.began);
