@@ -13,6 +13,17 @@ inline const char* fileSwitch(const char* name) {
   return value && *value ? value : nullptr;
 }
 
+// TAVRELLE_ANT_COUNT=n: a colony of n ants (1 to kMaxMeasuredAnts) to measure what the ants
+// cost; unset, or not such a number, the game's own `fallback`.
+constexpr long kMaxMeasuredAnts = 1000000;
+inline int antCountFromEnvironment(int fallback) {
+  const char* text = std::getenv("TAVRELLE_ANT_COUNT");
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const long count = std::strtol(text, &end, 10);
+  return *end == '\0' && count >= 1 && count <= kMaxMeasuredAnts ? static_cast<int>(count) : fallback;
+}
+
 inline platform::FrameMeasuring frameMeasuringFromEnvironment() {
   platform::FrameMeasuring measuring;
   const char* unpaced = std::getenv("TAVRELLE_UNPACED");

@@ -102,6 +102,7 @@ class VertexBuffer {
 
   float* lock();    // the CPU-side copy
   void unlock();    // uploads the whole copy
+  void unlock(int used);  // uploads the first `used` vertices only: a batch that fills part
   int count() const { return count_; }
   int stride() const { return stride_; }
   const uint8_t* data() const { return data_; }

@@ -10,8 +10,9 @@
 //    the running game (which first waits for the browser to take down the running one);
 //  - download: the page's files, and those that make it an installable app that plays offline
 //    (manifest, worker, icons);
-//  - frames per second at the start camera, and where a frame goes: inside the frame callback
-//    the game's wasm, the WebGL calls it issues and the wait for SwiftShader's drawing; outside
+//  - frames per second at the start camera, and where a frame goes: the frame callback's own
+//    time with nothing wrapped, then inside it, every WebGL call timed, the game's wasm, the
+//    WebGL calls it issues and the wait for SwiftShader's drawing; outside
 //    it the compositor; and the rate of an empty page's animation frames in the same browser;
 //  - the WebGL calls of a frame at the start camera by kind, counted by a wrapper installed before
 //    the page runs (the same numbers every run), and whether any of them waits for an answer.
@@ -44,6 +45,18 @@ const appTotal = appSizes.reduce((a, b) => a + b, 0);
 // the game's own code in wasm.
 async function frameFigures(page) {
   return page.evaluate(async (seconds) => {
+    const pagePre = Module.preMainLoop;  // the page's own (the drawing buffer's size) runs first
+    // First nothing wrapped: the callback's own time in the frames that drew (the page counts a
+    // frame shown); the wrappers below cost a little with each call.
+    const plain = [];
+    let plainStart = 0, shown = 0;
+    Module.preMainLoop = () => {
+      if (pagePre) pagePre();
+      shown = tavrelle.frames;
+      plainStart = performance.now();
+    };
+    Module.postMainLoop = () => { if (tavrelle.frames !== shown) plain.push(performance.now() - plainStart); };
+    await new Promise((done) => setTimeout(done, seconds * 500));
     const gl = document.getElementById('canvas').getContext('webgl2');
     const frame = { calls: 0, callMs: 0, waitMs: 0, draws: 0 };
     const names = [];
@@ -66,7 +79,6 @@ async function frameFigures(page) {
     }
     const frames = [];
     let start = 0;
-    const pagePre = Module.preMainLoop;  // the page's own (the drawing buffer's size) runs first
     Module.preMainLoop = () => {
       if (pagePre) pagePre();
       start = performance.now();
@@ -80,7 +92,8 @@ async function frameFigures(page) {
     for (const name of names) delete gl[name];
     const mean = (key) => frames.reduce((sum, f) => sum + f[key], 0) / Math.max(1, frames.length);
     const span = frames.at(-1).start - frames[0].start;
-    return { frames: frames.length, fps: (frames.length - 1) / (span / 1000), intervalMs: span / (frames.length - 1),
+    const plainMs = plain.reduce((sum, ms) => sum + ms, 0) / Math.max(1, plain.length);
+    return { plainMs, frames: frames.length, fps: (frames.length - 1) / (span / 1000), intervalMs: span / (frames.length - 1),
       insideMs: mean('insideMs'), calls: mean('calls'), callMs: mean('callMs'), waitMs: mean('waitMs') };
   }, kSeconds);
 }
@@ -212,7 +225,7 @@ console.log(`  inside the frame callback: ${ms(natural.insideMs)} a frame, of wh
 console.log(`    waiting in getError for SwiftShader to finish drawing: ${ms(natural.waitMs)}`);
 console.log(`    issuing ${natural.calls.toFixed(0)} other WebGL calls: ${ms(natural.callMs)}`);
 console.log(`    the game's own code in wasm (update, scene, painter): ${ms(natural.insideMs - natural.waitMs - natural.callMs)}`);
-console.log(`  the frame's own CPU (its wasm and its WebGL calls, without waits): ${ms(natural.insideMs - natural.waitMs)}; goal <= 1.5 ms`);
+console.log(`  the frame's own CPU (its wasm and its WebGL calls, without waits): ${ms(natural.insideMs - natural.waitMs)} with every call timed; ${ms(natural.plainMs)} with nothing wrapped; goal <= 1.0 ms`);
 console.log(`  outside the callback (compositing, waiting for the next animation frame): ${ms(Math.max(0, natural.intervalMs - natural.insideMs))}`);
 console.log(`  an empty page's animation frames in the same browser: ${empty.toFixed(1)} per second`);
 const [last] = counted.slice(-1);

@@ -17,7 +17,7 @@ uint32_t counterSeed() {
 }
 }  // namespace
 
-void addInitSteps(Game& game, StartSteps& steps) {
+void addInitSteps(Game& game, StartSteps& steps, int antCount) {
   // The pipelines' compiles are started first and finished after the kitchen: the device
   // compiles while the kitchen loads, and nothing waits for it (nor asks whether it is done,
   // which waits where the device cannot say so at once).
@@ -48,11 +48,11 @@ void addInitSteps(Game& game, StartSteps& steps) {
     finishMeshPipeline(render);
     return true;
   });
-  steps.push_back([&game] {
+  steps.push_back([&game, antCount] {
     game.scene.worldObjects[kFirstPizzaSlot] = nullptr;
     game.scene.pickedObject = nullptr;
     game.random.seed(counterSeed());
-    setUpColony(game.colony, game.random);
+    setUpColony(game.colony, game.random, antCount);
     return true;
   });
   steps.push_back([&game] {

@@ -33,6 +33,7 @@ int main() {  // the command line is ignored
   request.playerSettings = true;
   request.measuring = frameMeasuringFromEnvironment();
   request.camera = benchCamera();
+  request.antCount = antCountFromEnvironment(request.antCount);
   // TAVRELLE_BENCH_STATISTICS=1: the statistics panel (F3) from the first frame.
   if (const char* statistics = std::getenv("TAVRELLE_BENCH_STATISTICS")) request.statistics = *statistics == '1';
   // The start-up and the game live until the process ends, reachable to the end. The platform

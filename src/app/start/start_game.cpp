@@ -45,7 +45,7 @@ StartUp::StartUp(const StartRequest& request) : request_(request) {
       loadPlayerSettings(game_->settings);
       game_->settings.kept = true;
     }
-    addInitSteps(*game_, steps_);
+    addInitSteps(*game_, steps_, request_.antCount);
     steps_.push_back([this] {
       Game& game = *game_;
       if (request_.camera) {

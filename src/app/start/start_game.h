@@ -26,6 +26,7 @@ struct StartRequest {
   platform::FrameMeasuring measuring{};  // pacing and frame counting of whole-program runs
   std::optional<StartCamera> camera{};   // a benchmark's camera instead of the start camera
   bool statistics = false;             // the statistics panel (F3) from the first frame
+  int antCount = kAntCount;            // a measuring run's colony instead of the game's own
   // The player's settings from the platform's store. Off for the replays, the tests and the
   // benchmarks: they play with the defaults, whatever the player chose.
   bool playerSettings = false;
@@ -42,7 +43,7 @@ void runAllSteps(StartSteps& steps);
 // The whole start at once, for the game of a test or a tool.
 void initGame(Game& game);
 // initGame's work as steps, appended in its order.
-void addInitSteps(Game& game, StartSteps& steps);
+void addInitSteps(Game& game, StartSteps& steps, int antCount = kAntCount);
 
 // A start in steps: the same work as startGame's in the same order, a step at a time. The
 // entry point hands it to the platform (platform/start_up.h), which may run the steps apart.

@@ -16,7 +16,8 @@ void destroyPipeline(uintptr_t device);
 void setPipeline(const Pipeline* pipeline);
 
 uintptr_t createVertexBuffer(const VertexBuffer& buffer, bool perInstance);
-void uploadVertexBuffer(const VertexBuffer& buffer);
+// The first `count` vertices of the CPU copy (a batch's; the whole buffer's count for all).
+void uploadVertexBuffer(const VertexBuffer& buffer, int count);
 void destroyVertexBuffer(uintptr_t device);
 uintptr_t createIndexBuffer(const IndexBuffer& buffer);
 void uploadIndexBuffer(const IndexBuffer& buffer);

@@ -150,7 +150,8 @@ VertexBuffer::~VertexBuffer() {
 }
 
 float* VertexBuffer::lock() { return reinterpret_cast<float*>(data_); }
-void VertexBuffer::unlock() { device::uploadVertexBuffer(*this); }
+void VertexBuffer::unlock() { device::uploadVertexBuffer(*this, count_); }
+void VertexBuffer::unlock(int used) { device::uploadVertexBuffer(*this, used); }
 
 IndexBuffer::IndexBuffer(int count)
     : count_(count), data_(static_cast<uint32_t*>(std::calloc(static_cast<size_t>(count > 0 ? count : 0) + 1, 4))) {

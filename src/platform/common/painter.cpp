@@ -78,9 +78,10 @@ IndexBuffer* sequentialIndices(int count) {
   return buffer;
 }
 
-void drawBatch(const Program& program, VertexBuffer& vertices, IndexBuffer& indices, Texture* texture,
+// Only the batch's vertices go to the device: a batch seldom fills its buffer.
+void drawBatch(const Program& program, VertexBuffer& vertices, int vertexCount, IndexBuffer& indices, Texture* texture,
                const float projection[16], int indexCount) {
-  vertices.unlock();
+  vertices.unlock(vertexCount);
   setPipeline(program.pipeline);
   setVertexBuffer(vertices);
   setIndexBuffer(indices);
@@ -136,7 +137,7 @@ class QuadBatcher {
 
   void flush(const float projection[16]) {
     if (empty()) return;
-    drawBatch(program_, vertices_, *indices_, texture_, projection, count_ * 6);
+    drawBatch(program_, vertices_, count_ * 4, *indices_, texture_, projection, count_ * 6);
     count_ = 0;
   }
 
@@ -184,13 +185,13 @@ class ColoredBatcher {
 
   void flushTriangles(const float projection[16]) {
     if (triangles_ == 0) return;
-    drawBatch(program_, triangleVertices_, *triangleIndices_, nullptr, projection, triangles_ * 3);
+    drawBatch(program_, triangleVertices_, triangles_ * 3, *triangleIndices_, nullptr, projection, triangles_ * 3);
     triangles_ = 0;
   }
 
   void flushRects(const float projection[16]) {
     if (rects_ == 0) return;
-    drawBatch(program_, rectVertices_, *rectIndices_, nullptr, projection, rects_ * 6);
+    drawBatch(program_, rectVertices_, rects_ * 4, *rectIndices_, nullptr, projection, rects_ * 6);
     rects_ = 0;
   }
 

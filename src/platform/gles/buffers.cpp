@@ -72,7 +72,9 @@ uintptr_t createVertexBuffer(const VertexBuffer& buffer, bool perInstance) {
   return createBuffer(GL_ARRAY_BUFFER, vertexBytes(buffer), buffer.data(), perInstance ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
 }
 
-void uploadVertexBuffer(const VertexBuffer& buffer) { refill(GL_ARRAY_BUFFER, buffer.device, vertexBytes(buffer), buffer.data()); }
+void uploadVertexBuffer(const VertexBuffer& buffer, int count) {
+  refill(GL_ARRAY_BUFFER, buffer.device, static_cast<GLsizeiptr>(count) * buffer.stride(), buffer.data());
+}
 
 void destroyVertexBuffer(uintptr_t device) { destroyBuffer(device); }
 

@@ -16,9 +16,11 @@ void endFrame();  // fatal when a graphics call of the frame failed
 void checkSinceLastCheck();
 
 // For a back-end whose present does not wait for the drawing: a fence at the frame's end, and
-// whether the last fenced frame is drawn (asked without waiting). The next frame waits for it.
+// whether the GPU has drawn the frame before the last fenced one (a frame may begin: at most
+// one is in flight then), or every fenced frame; asked without waiting.
 void fenceFrame();
-bool lastFrameDrawn();
+bool frameMayBegin();
+bool allFramesDrawn();
 
 // Provided by the window back-end: the size in pixels of what the context draws into now (the
 // drawable of a window, the canvas's drawing buffer). Asked at every clear; must be cheap.

@@ -59,8 +59,8 @@ uintptr_t createVertexBuffer(const VertexBuffer&, bool) {
   ++gRecorder.liveVertexBuffers;
   return gNextHandle++;
 }
-void uploadVertexBuffer(const VertexBuffer& buffer) {
-  gRecorder.uploadedBytes += static_cast<uint64_t>(buffer.count()) * buffer.stride();
+void uploadVertexBuffer(const VertexBuffer& buffer, int count) {
+  gRecorder.uploadedBytes += static_cast<uint64_t>(count) * buffer.stride();
 }
 void destroyVertexBuffer(uintptr_t) { --gRecorder.liveVertexBuffers; }
 

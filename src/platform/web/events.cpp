@@ -147,10 +147,11 @@ void step(void*) {
     endGame();
     return;
   }
-  // While the GPU still draws the last frame, a new one would only queue behind it, and the
-  // picture would fall frames behind the game: this animation frame passes.
-  if (!gles::lastFrameDrawn()) return;
-  if (web::graphicsCheckComing()) return;  // nothing in flight now: the check does not wait
+  if (web::graphicsCheckComing()) return;  // a check waits for nothing in flight, then runs first
+  // The GPU may draw the last frame while this one is made; but while it still draws the one
+  // before, a new frame would only queue behind both, and the picture would fall frames behind
+  // the game: this animation frame passes.
+  if (!gles::frameMayBegin()) return;
   {
     InGame inGame;
     web::sampleGamepads();  // before the frame, so that a press acts in the frame that sees it

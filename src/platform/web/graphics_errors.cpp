@@ -2,11 +2,11 @@
 // process that waits for all the work sent before it (with software WebGL, a whole frame's
 // drawing, or the start-up's uploads), so it is asked only when nothing is in flight, and never
 // inside a frame. The start-up's calls are checked once they are done, before the first frame;
-// then a timer makes a check due every two seconds: made at once when the last frame is drawn,
-// else in a task of its own once it is, an animation frame passing for it (events.cpp). The
-// game's end checks its last frames. An error ends the game as one found at a frame's end did:
-// its message, then no frame. A call that fails is so reported at most two seconds later, plus
-// the drawing of the one frame that may be in flight.
+// then a timer makes a check due every two seconds: made at once when no frame is in flight,
+// else in a task of its own once none is, the animation frames passing till then (events.cpp).
+// The game's end checks its last frames. An error ends the game as one found at a frame's end
+// did: its message, then no frame. A call that fails is so reported at most two seconds later,
+// plus the drawing of the frames that may be in flight.
 #include <emscripten/eventloop.h>
 
 #include "platform/gles/gles.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kEveryMs = 2000;
 long gTimer = 0;
-bool gDue = false;       // a check waits for the frame in flight
+bool gDue = false;       // a check waits for the frames in flight
 bool gChecking = false;  // a check's task is set
 
 void check(void*) {
@@ -32,7 +32,7 @@ void onTimer(void*) {
     emscripten_clear_interval(gTimer);
     return;
   }
-  if (gles::lastFrameDrawn()) check(nullptr);
+  if (gles::allFramesDrawn()) check(nullptr);
   else gDue = true;
 }
 
@@ -45,11 +45,12 @@ void watchGraphicsErrors() {
 }
 
 bool graphicsCheckComing() {
-  if (gDue && !gChecking) {
+  if (!gDue) return false;
+  if (!gChecking && gles::allFramesDrawn()) {
     gChecking = true;
     emscripten_set_timeout(check, 0, nullptr);
   }
-  return gChecking;
+  return true;
 }
 
 void checkGraphicsErrors() {

@@ -10,8 +10,9 @@
 namespace platform {
 namespace {
 
-// A task runs steps while the time taken and the last step's time stay within this.
-constexpr double kTaskBudgetMs = 30;
+// A task runs steps while the time taken and the last step's time stay within this: a phone's
+// CPU, four times slower, then holds the page for less than the 50 ms of a long task.
+constexpr double kTaskBudgetMs = 10;
 
 struct {
   void* user = nullptr;

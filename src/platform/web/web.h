@@ -45,8 +45,8 @@ void fingerDown();
 
 // Graphics errors (graphics_errors.cpp): watched once the loop runs (the start-up's first), or
 // checked now (a failure ends the game as any fatal error of game code does). Asked by the loop
-// when the last frame is drawn: true while a check that was due runs first, in a task of its
-// own (no frame is drawn till then).
+// before each frame: true while a check is due, which waits for no frame in flight and then runs
+// first, in a task of its own (no frame is drawn till then).
 void watchGraphicsErrors();
 bool graphicsCheckComing();
 void checkGraphicsErrors();
