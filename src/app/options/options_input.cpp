@@ -10,6 +10,7 @@
 #include "app/settings/settings.h"
 #include "platform/gamepad.h"
 #include "platform/keys.h"
+#include "platform/settings_store.h"
 #include "platform/touch.h"
 #include "platform/window.h"
 
