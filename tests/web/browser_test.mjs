@@ -16,7 +16,7 @@ import {
 } from './lib.mjs';
 import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
-import { cases as handsCases } from './hands_cases.mjs';
+import { cases as handsCases, changedShare } from './hands_cases.mjs';
 import { cases as mannersCases } from './manners_cases.mjs';
 import { cases as optionsCases } from './options_cases.mjs';
 
@@ -236,17 +236,64 @@ const cases = {
     check(shown === 'The game has ended. Reload the page to play again.', `the page shows "${shown}"`);
   },
 
-  // A lost WebGL context stops the loop with a message, and nothing goes wrong after.
-  async context_loss_stops_the_loop({ page, url, lines }) {
+  // The context lost during play and given back (WEBGL_lose_context): while it is away no frame
+  // is drawn and the page says so over the last picture; once it is back every graphics object is
+  // made again, the picture comes back as it was, and the ants and the camera go on. No error.
+  async context_lost_and_restored({ page, url, lines }) {
     await openGame(page, url);
-    await sleep(500);
-    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
-    await waitFor(async () => (await pageState(page)).state === 'ended', 'the loop to stop', 5000);
+    await framesGoOn(page, 'before the loss');
+    const before = (await canvasPicture(page)).picture;
+    const start = await logCamera(page, lines);
+    await page.evaluate(() => {
+      window.loseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      loseContext.loseContext();
+    });
+    await waitFor(async () => (await pageState(page)).state === 'lost', 'the loss', 5000);
+    const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown === 'The graphics were lost: waiting for them to come back', `the page shows "${shown}"`);
     const frames = (await pageState(page)).frames;
-    await sleep(1500);
+    await page.evaluate(() => new Promise((done) => {
+      let left = 10;
+      const next = () => (--left ? requestAnimationFrame(next) : done());
+      requestAnimationFrame(next);
+    }));
+    check((await pageState(page)).frames === frames, 'frames were drawn while the context was lost');
+
+    await page.evaluate(() => loseContext.restoreContext());
+    await waitFor(async () => (await pageState(page)).state === 'running', 'the graphics back', 10000);
+    await framesGoOn(page, 'after the graphics came back');
+    check(await page.$eval('#message', (e) => e.hidden), 'the message stays over the picture');
+    const back = (await canvasPicture(page)).picture;
+    const share = changedShare(before, back);
+    check(share < 0.05, `${(share * 100).toFixed(1)}% of the picture differs from before the loss`);
+    await framesGoOn(page, 'for the ants');
+    let moved = 0;
+    const later = (await canvasPicture(page)).picture;
+    for (let y = 0; y < later.height; ++y)
+      for (let x = 0; x < later.width; ++x) if (later.rgb(x, y).join() !== back.rgb(x, y).join()) ++moved;
+    check(moved > 0, 'the ants stand still after the graphics came back');
+    await pressKey(page, 'KeyW', 300);
+    await framesGoOn(page, 'after W');
+    const walked = await logCamera(page, lines);
+    check(walked.pos.join() !== start.pos.join(), 'the camera does not move after the graphics came back');
+    const bad = lines.filter((l) => ['error', 'warn', 'pageerror'].includes(l.type));
+    check(bad.length === 0, `console: ${JSON.stringify(bad)}`);
+  },
+
+  // Lost and never given back: after 10 s the page says so and offers Reload; no frame meanwhile.
+  async context_lost_for_good({ page, url, lines }) {
+    await openGame(page, url);
+    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+    await waitFor(async () => (await pageState(page)).state === 'lost', 'the loss', 5000);
+    const lostAt = await page.evaluate(() => performance.now());
+    const frames = (await pageState(page)).frames;
+    await waitFor(async () => (await pageState(page)).state === 'ended', 'the page to give up', 20000);
+    const waited = await page.evaluate((t) => performance.now() - t, lostAt);
+    check(waited >= 9500, `the page gave up after ${waited.toFixed(0)} ms`);
     check((await pageState(page)).frames === frames, 'frames were drawn after the context was lost');
     const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
-    check(shown.startsWith('The graphics were lost.'), `the page shows "${shown}"`);
+    check(shown.startsWith('The graphics did not come back.'), `the page shows "${shown}"`);
+    check(await page.$eval('#message a', (a) => a.textContent === 'Reload the page'), 'no Reload');
     const bad = lines.filter((l) => ['error', 'warn', 'pageerror'].includes(l.type));
     check(bad.length === 0, `console: ${JSON.stringify(bad)}`);
   },
