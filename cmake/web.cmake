@@ -124,7 +124,7 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_lost_and_restored context_lost_for_good
     graphics_error_ends_the_game steady_frame_calls
     damaged_data_is_reported damaged_program_is_reported browser_lacks_what_the_game_needs
-    damaged_settings_are_kept_aside
+    damaged_settings_are_kept_aside large_damaged_settings_are_not_kept
 
     ten_seconds_clean
     canvas_takes_the_free_area resize_keeps_the_game phone_shows_the_whole_picture

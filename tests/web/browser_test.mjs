@@ -123,6 +123,22 @@ const cases = {
     await framesPass(page, 3, 'after the damaged settings');
   },
 
+  // 2.4 million characters of garbage in the storage: no copy of it is kept (it would hold half
+  // the origin's storage for good), the log says so, and the game plays with the defaults.
+  async large_damaged_settings_are_not_kept({ page, url, lines }) {
+    await page.evaluateOnNewDocument(() => {
+      if (!sessionStorage.getItem('filled')) localStorage.setItem('tavrelle.settings', 'x\u00ff'.repeat(1200000));
+      sessionStorage.setItem('filled', '1');
+    });
+    await openGame(page, url);
+    const said = () => gameLines(lines).filter((l) => l.startsWith('Settings: '));
+    await waitFor(() => said().length >= 2, 'the settings lines');
+    check(said()[0].includes('is larger than a settings file can be; no copy is kept'), `the settings lines: ${JSON.stringify(said())}`);
+    const copies = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('tavrelle.settings.bad')));
+    check(copies.length === 0, `copies kept: ${copies.join(', ')}`);
+    await framesGoOn(page, 'after the large damaged settings');
+  },
+
   // L logs the start camera exactly.
   async l_logs_start_camera({ page, url, lines }) {
     await openGame(page, url);

@@ -32,9 +32,11 @@ export const cases = {
   // first is in force in the second at once (its picture changes with no input of its own), and
   // the second's inversion is saved beside it, not over it.
   async two_tabs_keep_both_changes({ page, url }) {
+    // A tab in the background gets no animation frames: each is opened in front.
+    await openGame(page, url);
     const second = await page.browserContext().newPage();
     await second.setViewport(page.viewport());
-    await openGame(page, url);
+    await second.bringToFront();
     await openGame(second, url);
     const before = (await canvasPicture(second)).picture;
 
@@ -57,6 +59,7 @@ export const cases = {
     await waitFor(async () => (await storedValue(second, 'invert_mouse')) === 'on', 'the second tab\'s inversion', 10000)
       .catch(async (error) => { throw new Error(`${error.message}: ${JSON.stringify(await storedSettings(second))}`); });
     check((await storedValue(second, 'field_of_view')) === '68', `the second save lost the field of view: ${JSON.stringify(await storedSettings(second))}`);
+    await page.bringToFront();
     await framesPass(page, 3, 'in the first tab');
     check((await pageState(page)).state === 'running' && (await pageState(second)).state === 'running', 'a tab stopped');
     await second.close();
