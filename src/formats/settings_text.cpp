@@ -26,10 +26,18 @@ bool isText(std::string_view bytes) {
   return true;
 }
 
+// Spaces, tabs, a CR, and the zero-width no-break space a byte-order mark is (an editor may leave
+// one inside the text too), at either end.
 std::string_view trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  for (size_t before = text.size() + 1; text.size() != before;) {
+    before = text.size();
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.ends_with(kByteOrderMark)) text.remove_suffix(kByteOrderMark.size());
+  }
+  return text;
 }
 
 std::string_view withoutMark(std::string_view text) {

@@ -45,6 +45,8 @@ TEST(SettingsText, ReadsWhatItCanAndReportsTheRest) {
       {"a last line of spaces is no loss", "a = 1\n  ", "1:a=1;"},
       {"empty", "", ""},
       {"a byte-order mark is not part of the first line", "\xEF\xBB\xBF" "a = 1\r\n", "1:a=1;"},
+      {"a mark inside the text is a space, not a key", "a = 1\n  \xEF\xBB\xBF = 2\n\xEF\xBB\xBF" "b = 3\n",
+       "1:a=1;3:b=3;", {2}},
       {"a zero byte costs its line only", std::string("a = 1\n\0b = 2\nc = 3\n", 19), "1:a=1;3:c=3;", {}, {2}},
       {"a Latin-1 byte in a comment costs the comment only", "# K\xFC" "che\na = 1\n", "2:a=1;", {}, {1}},
       {"bytes that are not UTF-8", "a = \xFF\xFE\nb = 2\n", "2:b=2;", {}, {1}},
