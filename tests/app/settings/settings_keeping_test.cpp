@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "app/player_settings.h"
+#include "app/settings/player_settings.h"
 #include "platform/headless/headless.h"
 #include "platform/settings_store.h"
 #include "support/log_capture.h"
