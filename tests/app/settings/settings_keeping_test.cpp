@@ -4,11 +4,14 @@
 // and the settings in force in the game that saved last.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/settings/player_settings.h"
 #include "platform/headless/headless.h"
@@ -244,6 +247,40 @@ TEST(SettingsKeeping, NothingThePlayerKeepsIsLost) {
       EXPECT_EQ(std::distance(fs::directory_iterator(folders.dotfiles.path()), fs::directory_iterator()), 1);
     }
   }
+}
+
+// Four games saving at once, each its own row over and over: the lock holds every other save off
+// between a save's read and its rename, so none writes another's older value back.
+TEST(SettingsKeeping, FourGamesSavingAtOnceLoseNothing) {
+  Folders folders;
+  writeFile(folders.file(), "# four games\n");
+  headless::useSettingsFile(folders.file().string());
+  constexpr int kSaves = 25;
+  float Settings::*const rows[] = {&Settings::mouseSensitivity, &Settings::padSensitivity, &Settings::touchSensitivity,
+                                   &Settings::padLookDeadZone};
+  const auto value = [](int game, int save) { return game == 3 ? 0.02f * save : 0.1f * save; };
+  std::vector<pid_t> games;
+  for (int game = 0; game < 4; ++game) {
+    const pid_t child = fork();
+    if (child < 0) GTEST_SKIP() << "no second process here";
+    if (child == 0) {
+      PlayerSettings settings = started();
+      for (int save = 1; save <= kSaves; ++save) {
+        settings.values.*rows[game] = value(game, save);
+        if (!savePlayerSettings(settings)) _exit(2);
+      }
+      _exit(0);
+    }
+    games.push_back(child);
+  }
+  for (const pid_t game : games) {
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game's save failed";
+  }
+  const PlayerSettings last = started();
+  for (int game = 0; game < 4; ++game) EXPECT_EQ(last.values.*rows[game], value(game, kSaves)) << "row " << game;
+  EXPECT_EQ(readFile(folders.file()).rfind("# four games\n", 0), 0u);
 }
 
 // No home folder at all: nowhere to keep them, so they hold for the game, and the options say so.
