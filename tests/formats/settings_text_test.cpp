@@ -98,7 +98,7 @@ TEST(SettingsText, KeepsTheTextsOwnMarkAndLineEnds) {
       {"CR LF", "# n\r\na = 1\r\n", "# n\r\na = 2\r\nb = 3\r\n"},
       {"a byte-order mark and CR LF", "\xEF\xBB\xBF# n\r\na = 1", "\xEF\xBB\xBF# n\r\na = 2\r\nb = 3\r\n"},
       {"no last line end", "a = 1", "a = 2\nb = 3\n"},
-      {"a line of a secret and a NUL", std::string("SECRET-TOKEN-abc123\na = 1\n\0\n", 30), "a = 2\nb = 3\n"},
+      {"a line of a secret and a NUL", std::string("SECRET-TOKEN-abc123\na = 1\n\0\n", 28), "a = 2\nb = 3\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
