@@ -136,7 +136,7 @@ const cases = {
     check(said()[0].includes('is larger than a settings file can be; no copy is kept'), `the settings lines: ${JSON.stringify(said())}`);
     const copies = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('tavrelle.settings.bad')));
     check(copies.length === 0, `copies kept: ${copies.join(', ')}`);
-    await framesGoOn(page, 'after the large damaged settings');
+    await framesPass(page, 3, 'after the large damaged settings');
   },
 
   // L logs the start camera exactly.
@@ -257,7 +257,7 @@ const cases = {
   // made again, the picture comes back as it was, and the ants and the camera go on. No error.
   async context_lost_and_restored({ page, url, lines }) {
     await openGame(page, url);
-    await framesGoOn(page, 'before the loss');
+    await framesPass(page, 3, 'before the loss');
     const before = (await canvasPicture(page)).picture;
     const start = await logCamera(page, lines);
     await page.evaluate(() => {
@@ -277,19 +277,19 @@ const cases = {
 
     await page.evaluate(() => loseContext.restoreContext());
     await waitFor(async () => (await pageState(page)).state === 'running', 'the graphics back', 10000);
-    await framesGoOn(page, 'after the graphics came back');
+    await framesPass(page, 3, 'after the graphics came back');
     check(await page.$eval('#message', (e) => e.hidden), 'the message stays over the picture');
     const back = (await canvasPicture(page)).picture;
     const share = changedShare(before, back);
     check(share < 0.05, `${(share * 100).toFixed(1)}% of the picture differs from before the loss`);
-    await framesGoOn(page, 'for the ants');
+    await framesPass(page, 3, 'for the ants');
     let moved = 0;
     const later = (await canvasPicture(page)).picture;
     for (let y = 0; y < later.height; ++y)
       for (let x = 0; x < later.width; ++x) if (later.rgb(x, y).join() !== back.rgb(x, y).join()) ++moved;
     check(moved > 0, 'the ants stand still after the graphics came back');
     await pressKey(page, 'KeyW', 300);
-    await framesGoOn(page, 'after W');
+    await framesPass(page, 3, 'after W');
     const walked = await logCamera(page, lines);
     check(walked.pos.join() !== start.pos.join(), 'the camera does not move after the graphics came back');
     const bad = lines.filter((l) => ['error', 'warn', 'pageerror'].includes(l.type));
