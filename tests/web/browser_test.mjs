@@ -267,6 +267,12 @@ const cases = {
     await waitFor(async () => (await pageState(page)).state === 'lost', 'the loss', 5000);
     const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
     check(shown === 'The graphics were lost: waiting for them to come back', `the page shows "${shown}"`);
+    // The canvas is blank without its context: the page shows the last picture it kept.
+    // (a kitchen of hundreds of colours, not a plain background behind the message).
+    const shot = decodePng(await page.screenshot());
+    const colours = new Set();
+    for (let y = 0; y < shot.height; y += 4) for (let x = 0; x < shot.width; x += 4) colours.add(shot.rgb(x, y).join());
+    check(colours.size > 500, `the page shows ${colours.size} colours while the graphics are lost`);
     const frames = (await pageState(page)).frames;
     await page.evaluate(() => new Promise((done) => {
       let left = 10;
