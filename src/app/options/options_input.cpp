@@ -10,7 +10,6 @@
 #include "app/settings/settings.h"
 #include "platform/gamepad.h"
 #include "platform/keys.h"
-#include "platform/settings_store.h"
 #include "platform/touch.h"
 #include "platform/window.h"
 

@@ -56,8 +56,8 @@ bool savePlayerSettings(PlayerSettings& settings) {
     // What the rewrite leaves out (lines that are not settings, a text it cannot read) is kept
     // beside first; what cannot be kept is not replaced.
     const bool unreadable = now.status == Status::Unreadable;
-    if ((unreadable || faults.any()) && !platform::keepDamagedSettings() && unreadable)
-      return std::optional<std::string>();
+    if (unreadable && !platform::keepDamagedSettings()) return std::optional<std::string>();
+    if (!unreadable && faults.any()) platform::keepDamagedSettings();
     const std::string_view current = unreadable || faults.tooLarge
                                          ? ""
                                          : std::string_view(reinterpret_cast<const char*>(now.bytes.data()), now.bytes.size());
