@@ -121,23 +121,23 @@ set(TAVRELLE_NATIVE_HEADLESS ${TAVRELLE_NATIVE_RUN_DIR}/../tavrelle_headless CAC
   "The native headless game, whose start-up lines the page must repeat")
 enable_testing()
 foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move click_places_pizza
-    t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_loss_stops_the_loop
+    t_then_t_cools_down missing_file_is_reported escape_ends_the_game context_lost_and_restored context_lost_for_good
     graphics_error_ends_the_game steady_frame_calls
     damaged_data_is_reported damaged_program_is_reported browser_lacks_what_the_game_needs
-    damaged_settings_are_kept_aside
+    damaged_settings_are_kept_aside large_damaged_settings_are_not_kept
 
     ten_seconds_clean
     canvas_takes_the_free_area resize_keeps_the_game phone_shows_the_whole_picture
     fullscreen_button_takes_the_game
     manifest_makes_it_installable plays_offline_from_a_sub_folder damaged_download_is_not_kept
-    rebuilt_page_replaces_the_cache first_visit_offline_says_so
+    rebuilt_page_replaces_the_cache first_visit_offline_says_so damaged_cached_copy_is_fetched_again
     page_keeps_the_keys_the_game_leaves
     gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
-    pad_present_before_the_game_starts slow_frame_keeps_a_60_ms_tap
+    pad_present_before_the_game_starts pad_of_a_thousand_buttons_is_harmless slow_frame_keeps_a_60_ms_tap
     desktop_shows_no_touch_controls
     axe_finds_nothing_on_desktop_or_phone screen_stays_on_while_played full_screen_holds_landscape
     phone_keeps_clear_of_the_notch
-    options_hold_after_a_reload options_by_touch_and_pad)
+    options_hold_after_a_reload options_by_touch_and_pad two_tabs_keep_both_changes)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

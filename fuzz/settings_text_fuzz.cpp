@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "formats/settings_text.h"
 
@@ -16,17 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();
     if (entry.key.front() == '#' || entry.key.front() == ' ' || entry.key.back() == ' ') __builtin_trap();
   }
-  if ((faults.tooLarge || faults.notText) && !entries.empty()) __builtin_trap();
-  if (faults.tooLarge || faults.notText) return 0;
+  if (faults.tooLarge && !entries.empty()) __builtin_trap();
+  if (faults.tooLarge) return 0;
 
-  // Written back over itself, the text reads back with the same entries (the first of each key)
-  // and nothing cut short.
+  // Written back over itself, the text keeps no line that was not read: it reads back without a
+  // fault, every line ended, with as many entries as the keys it had.
   const std::string text(begin, size);
   const std::string written = formats::writeSettingsText(text, entries);
   formats::SettingsTextFaults again;
   const std::vector<formats::SettingsEntry> reread = formats::readSettingsText(
       {reinterpret_cast<const uint8_t*>(written.data()), written.size()}, again);
-  if (again.cutShort || (!written.empty() && written.back() != '\n')) __builtin_trap();
-  if (written.size() <= formats::kSettingsTextMaxBytes && again.notText) __builtin_trap();
+  const std::string_view body = std::string_view(written).substr(written.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+  if (!body.empty() && body.back() != '\n') __builtin_trap();
+  if (written.size() <= formats::kSettingsTextMaxBytes && again.any()) __builtin_trap();
+  if (!again.tooLarge && reread.size() > entries.size()) __builtin_trap();
   return 0;
 }

@@ -43,6 +43,7 @@ float milliseconds(uint64_t from, uint64_t to) {
 
 void updateAndDrawFrame(Game& game) {
   const uint64_t start = platform::counter();
+  followSettingsSavedElsewhere(game);
   // The input acts as the last frame left the game (its time, its view); a quit among it ends
   // the game before anything more is drawn.
   actOnInput(game);

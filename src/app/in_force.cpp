@@ -15,6 +15,7 @@
 #include "app/settings/settings.h"
 #include "platform/controls_list.h"
 #include "platform/screenshot.h"
+#include "platform/settings_store.h"
 #include "platform/window.h"
 
 namespace {
@@ -87,9 +88,16 @@ void applySettings(Game& game) {
   publishToPlatform(game);
 }
 
+// Saved first: the save may bring in what another game changed meanwhile.
 void settingsChanged(Game& game) {
-  applySettings(game);
   if (game.settings.kept) savePlayerSettings(game.settings);
+  applySettings(game);
+}
+
+void followSettingsSavedElsewhere(Game& game) {
+  if (!game.settings.kept || !platform::settingsChangedElsewhere()) return;
+  reloadPlayerSettings(game.settings);
+  applySettings(game);
 }
 
 namespace {

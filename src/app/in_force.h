@@ -14,6 +14,8 @@ void applySettings(Game& game);
 // A change on the options screen: in force at once, and kept where the game keeps the player's
 // settings.
 void settingsChanged(Game& game);
+// What another game saved (another tab's storage event) into force, at the frame's start.
+void followSettingsSavedElsewhere(Game& game);
 // After each frame (and with the settings): the keys the game acts on as it stands now and the
 // open options' rows, to the platform when they changed.
 void publishToPlatform(Game& game);

@@ -50,11 +50,6 @@ class Tokens {
     rest_ = rest_.subspan(end);
     return true;
   }
-  int countRest() {
-    int count = 0;
-    for (Bytes token; next(token);) ++count;
-    return count;
-  }
 
  private:
   Bytes rest_;
@@ -67,16 +62,25 @@ bool tokenIs(Bytes token, const char* word) {
   return token.size() == length && std::memcmp(token.data(), word, length) == 0;
 }
 
-// Both passes classify a line by this one rule, so counting and parsing always agree.
-Keyword keywordOf(Tokens& tokens) {
-  Bytes first;
-  if (!tokens.next(first)) return Keyword::Other;
+Keyword keywordNamed(Bytes first) {
   if (tokenIs(first, "v")) return Keyword::Vertex;
   if (tokenIs(first, "vt")) return Keyword::TexCoord;
   if (tokenIs(first, "vn")) return Keyword::Normal;
   if (tokenIs(first, "f")) return Keyword::Face;
   if (tokenIs(first, "s")) return Keyword::Smoothing;
   return Keyword::Other;
+}
+
+// Both passes classify a line by this one rule, so counting and parsing always agree. A keyword
+// of data without any values is no line of that kind: "v" alone reserves no vertex.
+Keyword keywordOf(Tokens& tokens) {
+  Bytes first;
+  if (!tokens.next(first)) return Keyword::Other;
+  const Keyword keyword = keywordNamed(first);
+  if (keyword == Keyword::Smoothing || keyword == Keyword::Other) return keyword;
+  Tokens rest = tokens;
+  Bytes value;
+  return rest.next(value) ? keyword : Keyword::Other;
 }
 
 bool isDigit(uint8_t c) { return c >= '0' && c <= '9'; }
@@ -206,6 +210,18 @@ void readFloats(Tokens& tokens, float* out, int count) {
   }
 }
 
+// The triangles a face line may add: none unless its first three corners (four for a quad) name
+// positions, whether or not those exist; readFace checks them against the vertex count.
+int faceTriangles(Tokens& tokens) {
+  Bytes token;
+  int corners = 0;
+  for (; corners < 4 && tokens.next(token); ++corners) {
+    size_t pos = 0;
+    if (readInteger(token, pos) < 1) return 0;
+  }
+  return corners < 3 ? 0 : corners == 3 ? 1 : 2;
+}
+
 void countLines(Bytes text, MeshData& mesh, int& triangles) {
   triangles = 0;
   for (size_t pos = 0; pos < text.size();) {
@@ -216,7 +232,7 @@ void countLines(Bytes text, MeshData& mesh, int& triangles) {
       case Keyword::Vertex: ++mesh.vertexCount; break;
       case Keyword::TexCoord: ++mesh.texCoordCount; break;
       case Keyword::Normal: ++mesh.normalCount; break;
-      case Keyword::Face: triangles += tokens.countRest() == 3 ? 1 : 2; break;
+      case Keyword::Face: triangles += faceTriangles(tokens); break;
       default: break;
     }
   }

@@ -9,11 +9,19 @@
 //    negative, past the last "v" line), adds no triangle;
 //  - a texture-coordinate or normal number out of range is ignored for that corner, as if the
 //    corner had none (so "p//n" assigns nothing).
+//
+// Memory stays a small multiple of what the text holds: a keyword without values ("v", "f" alone)
+// is no line of its kind and reserves nothing, and a face counts only when its corners name
+// positions (numbers from 1), so at most 8 floats a 4-byte "v 1" line and 6 indices a 10-byte
+// quad. Files larger than kMaxMeshFileBytes are not given to the reader.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace formats {
+
+constexpr size_t kMaxMeshFileBytes = 8 << 20;  // the kitchen's largest mesh is some 60 KB
 
 // One parsed OBJ mesh: one vertex per "v" line, indices straight into those vertices.
 struct MeshData {

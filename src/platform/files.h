@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -24,9 +25,10 @@ class FileReader {
   size_t size_ = 0;
 };
 
-// The whole file, or false when it cannot be opened or read.
-bool readWholeFile(const char* path, std::vector<uint8_t>& bytes);
-// The whole file; a missing file ends the program with "Could not open file %s.".
-std::vector<uint8_t> readWholeFileOrDie(const char* path);
+// The whole file, or false when it cannot be opened or read, or is larger than `maxBytes`.
+bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t maxBytes = SIZE_MAX);
+// The whole file; a missing file, or one larger than `maxBytes`, ends the program with "Could not
+// open file %s.".
+std::vector<uint8_t> readWholeFileOrDie(const char* path, size_t maxBytes = SIZE_MAX);
 
 }  // namespace platform

@@ -10,7 +10,11 @@ struct Image {
   std::vector<uint8_t> rgba;  // 8-bit RGBA, row by row from the top
 };
 
-// Decodes PNG bytes to RGBA. False when they are not a PNG stb can read.
+constexpr int kMaxImageSide = 4096;  // pixels, wide or tall: 64 MB decoded; the game's are 1024 at most
+
+// Decodes PNG bytes to RGBA. False when they are not a PNG stb can read, when the image is wider
+// or taller than kMaxImageSide (found in its header, before anything is decoded), or when the
+// memory for it cannot be had.
 bool decodeImage(std::span<const uint8_t> bytes, Image& image);
 // Decodes a PNG file; logs "Image %s" with the path. False when it cannot be opened or decoded.
 bool loadImage(const char* path, Image& image);

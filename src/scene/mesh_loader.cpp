@@ -1,16 +1,23 @@
 #include "scene/mesh_loader.h"
 
+#include <new>
 #include <vector>
 
+#include "platform/fatal.h"
 #include "platform/files.h"
 
+// The memory a file asks for, refused by the system, is the file's fault: it is named.
 MeshData loadMeshData(const char* path) {
-  const std::vector<uint8_t> bytes = platform::readWholeFileOrDie(path);
-  return formats::loadMeshData(bytes);
+  try {
+    const std::vector<uint8_t> bytes = platform::readWholeFileOrDie(path, formats::kMaxMeshFileBytes);
+    return formats::loadMeshData(bytes);
+  } catch (const std::bad_alloc&) {
+    platform::fatalCouldNotOpen(path);
+  }
 }
 
 void readColliderBox(const char* path, float min[4], float max[4], int& cursor) {
-  const std::vector<uint8_t> bytes = platform::readWholeFileOrDie(path);
+  const std::vector<uint8_t> bytes = platform::readWholeFileOrDie(path, formats::kMaxMeshFileBytes);
   formats::readColliderBox(bytes, min, max, cursor);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "formats/font_file.h"
+#include "support/png_bytes.h"
 #include "support/read_file.h"
 #include "support/run_program.h"
 
@@ -39,6 +40,9 @@ struct BadFile {
   const char* variant;
   std::function<Bytes(const Bytes&)> make;
   Outcome outcome;
+  // The most the game's process may hold resident at its peak above what it holds on its own data;
+  // 0: not measured.
+  int extraMegabytes = 0;
 };
 
 // ---- variants of any file ----
@@ -389,6 +393,29 @@ std::vector<BadFile> containerCases(const char* file) {
   };
 }
 
+// ---- hostile sizes, held to a memory budget ----
+
+// The budgets: a mesh file of at most 8 MB, read into a small multiple of its size; no image wider
+// or taller than 4096 is decoded. A headless game of the kitchen holds some 12 MB on its own.
+std::vector<BadFile> hostileSizeCases() {
+  constexpr size_t kMeshLimit = 8 << 20;
+  const char* mesh = "Data/Meshes/table.obj";
+  const char* texture = "Data/Textures/marble_tile.png";
+  return {
+      {mesh, "bare_faces_past_the_budget", [=](const Bytes&) { return text(repeated("f\n", kMeshLimit / 2 + 1)); },
+       Outcome::Rejected, 30},
+      {mesh, "bare_faces", [=](const Bytes&) { return text(repeated("f\n", kMeshLimit / 2 - 1000)); }, Outcome::Runs,
+       30},
+      {mesh, "bare_vertices", [=](const Bytes&) { return text(repeated("v\n", kMeshLimit / 2 - 1000)); },
+       Outcome::Runs, 30},
+      {mesh, "quads",
+       [=](const Bytes&) { return text(repeated("v 1 2 3\n", 4) + repeated("f 1 2 3 4\n", kMeshLimit / 10 - 100)); },
+       Outcome::Runs, 80},
+      {texture, "8192_square", [](const Bytes&) { return blackPng(8192, 8192); }, Outcome::Rejected, 30},
+      {texture, "4097_wide", [](const Bytes&) { return blackPng(4097, 1); }, Outcome::Rejected, 30},
+  };
+}
+
 std::vector<BadFile> allCases() {
   std::vector<BadFile> cases;
   auto add = [&](std::vector<BadFile> more) { cases.insert(cases.end(), more.begin(), more.end()); };
@@ -411,6 +438,7 @@ std::vector<BadFile> allCases() {
   add(containerCases("painter-text.frag"));
   add(containerCases("scent-cloud.vert"));
   add(containerCases("scent-cloud.frag"));
+  add(hostileSizeCases());
   return cases;
 }
 
@@ -451,6 +479,22 @@ class BadDataTest : public testing::TestWithParam<BadFile> {
   fs::path scratch_, folder_;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The game's peak resident size on the data as built, measured once.
+long ownPeakKilobytes() {
+  static const long peak =
+      runProgram(TAVRELLE_RUN_DIR, {TAVRELLE_HEADLESS_BINARY}, {{"TAVRELLE_HEADLESS_FRAMES", "30"}}, std::chrono::seconds(120))
+          .peakKilobytes;
+  return peak;
+}
+
 TEST_P(BadDataTest, RunsOrEndsWithACleanReport) {
   const BadFile& bad = GetParam();
   const fs::path target = folder_ / bad.file;
@@ -474,6 +518,11 @@ TEST_P(BadDataTest, RunsOrEndsWithACleanReport) {
     case Outcome::Runs: EXPECT_TRUE(ran) << "exit code " << run.exitCode << "\n" << run.errors; break;
     case Outcome::Rejected: EXPECT_TRUE(rejected) << "exit code " << run.exitCode << "\n" << run.errors; break;
     case Outcome::Either: EXPECT_TRUE(ran || rejected) << "exit code " << run.exitCode << "\n" << run.errors; break;
+  }
+  // A sanitizer's shadow memory and quarantine are not the game's: the budget is held in the
+  // builds without one.
+  if (bad.extraMegabytes > 0 && !kSanitized) {
+    EXPECT_LE(run.peakKilobytes, ownPeakKilobytes() + bad.extraMegabytes * 1024L) << "the game's peak resident size";
   }
 }
 

@@ -280,6 +280,38 @@ case_options_rebind_a_key_kept_after_a_restart() {
   quit_with_escape
 }
 
+# Two games at once on one settings folder, each changing a different setting on its options
+# screen (the first the mouse sensitivity, the second the inversion): both changes are in the file
+# afterwards, neither save wrote the other's old value back.
+case_two_games_keep_both_changes() {
+  start
+  local first=$WINDOW second="" second_pid
+  (cd "$E2E_RUN_DIR" && exec ./tavrelle >"$E2E_TMP/stdout2" 2>"$E2E_TMP/stderr2") &
+  second_pid=$!
+  for _ in $(seq 200); do
+    second=$(xdotool search --onlyvisible --name '^Tavrelle$' 2>/dev/null | grep -vx "$first" | head -n 1) || true
+    [ -n "$second" ] && break
+    sleep 0.1
+  done
+  [ -n "$second" ] || { kill "$second_pid"; fail "the second game's window never appeared"; }
+  xdotool windowfocus --sync "$first"
+  xdotool key o Right
+  wait_for_setting 'mouse_sensitivity = 1.1'
+  xdotool key Escape  # closes the options
+  xdotool windowfocus --sync "$second"
+  xdotool key o Down Right
+  wait_for_setting 'invert_mouse = on'
+  grep -qxF 'mouse_sensitivity = 1.1' "$XDG_CONFIG_HOME/tavrelle/settings.ini" ||
+    { kill "$second_pid"; fail "the second game's save lost the first one's change: $(cat "$XDG_CONFIG_HOME/tavrelle/settings.ini")"; }
+  xdotool key Escape Escape  # the options, then the game
+  local rc=0
+  for _ in $(seq 50); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$second_pid" || rc=$?
+  [ "$rc" = 0 ] || fail "the second game ended with $rc: $(cat "$E2E_TMP/stderr2")"
+  xdotool windowfocus --sync "$first"
+  quit_with_escape
+}
+
 case_mouse_and_wheel() {
   export TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames
   start

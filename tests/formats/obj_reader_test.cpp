@@ -226,13 +226,27 @@ TEST(ObjReader, MalformedFaces) {
 }
 
 TEST(ObjReader, MissingNumbersReadAsZero) {
-  const MeshData mesh = parse("v\nv 1\nv 1 2\nvt\nvt 5\nvn 1\nf 1/1/1 2/2/1 3/1/1\n");
+  const MeshData mesh = parse("v 0\nv 1\nv 1 2\nvt 0\nvt 5\nvn 1\nf 1/1/1 2/2/1 3/1/1\n");
   expectConsistent(mesh);
   ASSERT_EQ(mesh.vertexCount, 3);
   EXPECT_EQ(vertex(mesh, 0), (std::vector<float>{0, 0, 0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(vertex(mesh, 1), (std::vector<float>{1, 0, 0, 5, 0, 1, 0, 0}));
   EXPECT_EQ(vertex(mesh, 2)[1], 2.0f);
   EXPECT_EQ(mesh.texCoords, (std::vector<float>{0, 0, 5, 0}));
+}
+
+// What the reader reserves follows what the text holds: a keyword alone is no line of its kind,
+// and a face reserves its triangles only when its corners name positions.
+TEST(ObjReader, BareKeywordsAndFacesWithoutCornersReserveNothing) {
+  const MeshData mesh =
+      parse("v\nvt\nvn\nf\nf \nv 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\nf 0 1 2\nf 1 2\nf -1 2 3 4\nf 1 2 3 x\n");
+  expectConsistent(mesh);
+  EXPECT_EQ(mesh.vertexCount, 3);
+  EXPECT_EQ(mesh.texCoordCount, 0);
+  EXPECT_EQ(mesh.normalCount, 0);
+  EXPECT_EQ(triangles(mesh), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(mesh.indices.capacity(), 3u);
+  EXPECT_EQ(vertex(mesh, 0)[0], 1.0f);
 }
 
 TEST(ObjReader, EmptyAndStrayTexts) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,7 +52,13 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
       while (ready < 0 && errno == EINTR);
     const bool inTime = handle < 0 || ready == 1;  // without the call (kernels before 5.3), no limit
     if (!inTime) kill(child, SIGKILL);
-    waitpid(child, &status, 0);
+#ifdef __EMSCRIPTEN__
+    waitpid(child, &status, 0);  // no process of its own starts there
+#else
+    rusage usage {};
+    wait4(child, &status, 0, &usage);
+    run.peakKilobytes = usage.ru_maxrss;
+#endif
     if (inTime) run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (handle >= 0) close(handle);
   }

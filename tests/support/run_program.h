@@ -10,6 +10,7 @@
 struct ProgramRun {
   int exitCode = -1;   // 128 + the signal's number when a signal ended it; -1 when it overran
   std::string errors;  // what it wrote to standard error
+  long peakKilobytes = 0;  // its largest resident size
 };
 
 // `command` starts with the program's path; `environment` is added to the test's own. A

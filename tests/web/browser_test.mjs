@@ -16,7 +16,7 @@ import {
 } from './lib.mjs';
 import { cases as screenCases } from './screen_cases.mjs';
 import { cases as offlineCases, serving } from './offline_cases.mjs';
-import { cases as handsCases } from './hands_cases.mjs';
+import { cases as handsCases, changedShare } from './hands_cases.mjs';
 import { cases as mannersCases } from './manners_cases.mjs';
 import { cases as optionsCases } from './options_cases.mjs';
 
@@ -121,6 +121,22 @@ const cases = {
     const copy = await page.evaluate(() => localStorage.getItem('tavrelle.settings.bad'));
     check(copy === damaged, `the copy kept aside: ${JSON.stringify(copy)}`);
     await framesPass(page, 3, 'after the damaged settings');
+  },
+
+  // 2.4 million characters of garbage in the storage: no copy of it is kept (it would hold half
+  // the origin's storage for good), the log says so, and the game plays with the defaults.
+  async large_damaged_settings_are_not_kept({ page, url, lines }) {
+    await page.evaluateOnNewDocument(() => {
+      if (!sessionStorage.getItem('filled')) localStorage.setItem('tavrelle.settings', 'x\u00ff'.repeat(1200000));
+      sessionStorage.setItem('filled', '1');
+    });
+    await openGame(page, url);
+    const said = () => gameLines(lines).filter((l) => l.startsWith('Settings: '));
+    await waitFor(() => said().length >= 2, 'the settings lines');
+    check(said()[0].includes('is larger than a settings file can be; no copy is kept'), `the settings lines: ${JSON.stringify(said())}`);
+    const copies = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('tavrelle.settings.bad')));
+    check(copies.length === 0, `copies kept: ${copies.join(', ')}`);
+    await framesPass(page, 3, 'after the large damaged settings');
   },
 
   // L logs the start camera exactly.
@@ -236,17 +252,70 @@ const cases = {
     check(shown === 'The game has ended. Reload the page to play again.', `the page shows "${shown}"`);
   },
 
-  // A lost WebGL context stops the loop with a message, and nothing goes wrong after.
-  async context_loss_stops_the_loop({ page, url, lines }) {
+  // The context lost during play and given back (WEBGL_lose_context): while it is away no frame
+  // is drawn and the page says so over the last picture; once it is back every graphics object is
+  // made again, the picture comes back as it was, and the ants and the camera go on. No error.
+  async context_lost_and_restored({ page, url, lines }) {
     await openGame(page, url);
-    await sleep(500);
-    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
-    await waitFor(async () => (await pageState(page)).state === 'ended', 'the loop to stop', 5000);
+    await framesPass(page, 3, 'before the loss');
+    const before = (await canvasPicture(page)).picture;
+    const start = await logCamera(page, lines);
+    await page.evaluate(() => {
+      window.loseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      loseContext.loseContext();
+    });
+    await waitFor(async () => (await pageState(page)).state === 'lost', 'the loss', 5000);
+    const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
+    check(shown === 'The graphics were lost: waiting for them to come back', `the page shows "${shown}"`);
+    // The canvas is blank without its context: the page shows the last picture it kept.
+    // (a kitchen of hundreds of colours, not a plain background behind the message).
+    const shot = decodePng(await page.screenshot());
+    const colours = new Set();
+    for (let y = 0; y < shot.height; y += 4) for (let x = 0; x < shot.width; x += 4) colours.add(shot.rgb(x, y).join());
+    check(colours.size > 500, `the page shows ${colours.size} colours while the graphics are lost`);
     const frames = (await pageState(page)).frames;
-    await sleep(1500);
+    await page.evaluate(() => new Promise((done) => {
+      let left = 10;
+      const next = () => (--left ? requestAnimationFrame(next) : done());
+      requestAnimationFrame(next);
+    }));
+    check((await pageState(page)).frames === frames, 'frames were drawn while the context was lost');
+
+    await page.evaluate(() => loseContext.restoreContext());
+    await waitFor(async () => (await pageState(page)).state === 'running', 'the graphics back', 10000);
+    await framesPass(page, 3, 'after the graphics came back');
+    check(await page.$eval('#message', (e) => e.hidden), 'the message stays over the picture');
+    const back = (await canvasPicture(page)).picture;
+    const share = changedShare(before, back);
+    check(share < 0.05, `${(share * 100).toFixed(1)}% of the picture differs from before the loss`);
+    await framesPass(page, 3, 'for the ants');
+    let moved = 0;
+    const later = (await canvasPicture(page)).picture;
+    for (let y = 0; y < later.height; ++y)
+      for (let x = 0; x < later.width; ++x) if (later.rgb(x, y).join() !== back.rgb(x, y).join()) ++moved;
+    check(moved > 0, 'the ants stand still after the graphics came back');
+    await pressKey(page, 'KeyW', 300);
+    await framesPass(page, 3, 'after W');
+    const walked = await logCamera(page, lines);
+    check(walked.pos.join() !== start.pos.join(), 'the camera does not move after the graphics came back');
+    const bad = lines.filter((l) => ['error', 'warn', 'pageerror'].includes(l.type));
+    check(bad.length === 0, `console: ${JSON.stringify(bad)}`);
+  },
+
+  // Lost and never given back: after 10 s the page says so and offers Reload; no frame meanwhile.
+  async context_lost_for_good({ page, url, lines }) {
+    await openGame(page, url);
+    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+    await waitFor(async () => (await pageState(page)).state === 'lost', 'the loss', 5000);
+    const lostAt = await page.evaluate(() => performance.now());
+    const frames = (await pageState(page)).frames;
+    await waitFor(async () => (await pageState(page)).state === 'ended', 'the page to give up', 20000);
+    const waited = await page.evaluate((t) => performance.now() - t, lostAt);
+    check(waited >= 9500, `the page gave up after ${waited.toFixed(0)} ms`);
     check((await pageState(page)).frames === frames, 'frames were drawn after the context was lost');
     const shown = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent.trim()));
-    check(shown.startsWith('The graphics were lost.'), `the page shows "${shown}"`);
+    check(shown.startsWith('The graphics did not come back.'), `the page shows "${shown}"`);
+    check(await page.$eval('#message a', (a) => a.textContent === 'Reload the page'), 'no Reload');
     const bad = lines.filter((l) => ['error', 'warn', 'pageerror'].includes(l.type));
     check(bad.length === 0, `console: ${JSON.stringify(bad)}`);
   },

@@ -350,6 +350,33 @@ export const cases = {
   // A pad the page already had when the game started (plugged in, or a button pressed while the
   // page loaded): the browser told of it before the game listened, so no event ever reaches the
   // game. Its trigger and stick still act.
+  // A page script's pad of a thousand buttons and axes, every value NaN or infinite: the game reads
+  // the standard mapping's 17 and 4 of them, all as at rest; the camera stays, no pizza comes, the
+  // frames go on at their pace, and nothing is logged as an error.
+  async pad_of_a_thousand_buttons_is_harmless({ page, url, lines }) {
+    await page.evaluateOnNewDocument(installPads);
+    await openGame(page, url);
+    const start = await logCamera(page, lines);
+    const before = await pageState(page);
+    await page.evaluate(() => {
+      const pad = makePad(0, 'standard');
+      const odd = [NaN, Infinity, -Infinity];
+      pad.axes = Array.from({ length: 1000 }, (_, i) => odd[i % 3]);
+      pad.buttons = Array.from({ length: 1000 }, (_, i) => ({ pressed: false, touched: true, value: odd[i % 3] }));
+      pad.timestamp = Infinity;
+      connectPad(pad);
+    });
+    await framesPass(page, 30, 'with the pad of a thousand buttons');
+    const rested = await cameraRests(page, lines, 'with the pad of a thousand buttons');
+    check(rested.pos.join() === start.pos.join(), `the camera moved from ${start.pos} to ${rested.pos}`);
+    check(!pizzaPlaced(lines), 'a pizza was placed');
+    const after = await pageState(page);
+    check(after.state === 'running', `the game is ${after.state}`);
+    const errors = lines.filter((l) => l.type === 'error' || l.type === 'pageerror');
+    check(errors.length === 0, `errors: ${JSON.stringify(errors.slice(0, 3))}`);
+    check(after.frames > before.frames + 30, `${after.frames - before.frames} frames`);
+  },
+
   async pad_present_before_the_game_starts({ page, url, lines }) {
     await page.evaluateOnNewDocument(installPads);
     await page.evaluateOnNewDocument(() => { window.pads[0] = makePad(0, 'standard'); });

@@ -176,6 +176,37 @@ export const cases = {
     check((await pageState(page)).state === 'running', 'the kept copies do not play offline');
   },
 
+  // A copy spoiled in the cache after it was checked (the disk, or the browser's own store): the
+  // worker's next start checks it before serving it, deletes it, fetches it again, and the visit
+  // plays; the cache then keeps a whole copy.
+  async damaged_cached_copy_is_fetched_again({ page, url, root, requests }) {
+    await openGame(page, url);
+    const { files, build } = workerList(root);
+    await waitForCache(page, url, build, files);
+    const cut = await page.evaluate(async (address) => {
+      for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        const kept = await cache.match(address);
+        if (!kept) continue;
+        const bytes = await kept.arrayBuffer();
+        await cache.put(address, new Response(bytes.slice(0, bytes.byteLength >> 1), { headers: kept.headers }));
+        return bytes.byteLength >> 1;
+      }
+      return 0;
+    }, url + 'tavrelle.wasm');
+    check(cut > 0, 'no cached tavrelle.wasm to spoil');
+    const session = await page.createCDPSession();
+    await session.send('ServiceWorker.enable');
+    await session.send('ServiceWorker.stopAllWorkers');
+    requests.length = 0;
+    await reload(page);
+    const state = await pageState(page);
+    check(state.state === 'running', `the game is ${state.state} after the spoiled copy`);
+    check(requests.includes('tavrelle.wasm'), `the worker did not fetch tavrelle.wasm again: ${requests.join(', ')}`);
+    const copy = await cachedCopy(page, url, 'tavrelle.wasm');
+    check(copy.join() === files['tavrelle.wasm'].join(), `the cache keeps tavrelle.wasm as ${copy.join(' ')}`);
+  },
+
   // One changed byte and the build step again: the next visit still plays the old build whole,
   // its worker's successor replaces the old cache, and the visit after plays the new build, also
   // without a network.

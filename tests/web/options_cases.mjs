@@ -28,6 +28,43 @@ async function optionsShown(page, closed, what) {
 }
 
 export const cases = {
+  // Two tabs of the game, each changing a setting on its options screen: the field of view in the
+  // first is in force in the second at once (its picture changes with no input of its own), and
+  // the second's inversion is saved beside it, not over it.
+  async two_tabs_keep_both_changes({ page, url }) {
+    // A tab in the background gets no animation frames: each is opened in front.
+    await openGame(page, url);
+    const second = await page.browserContext().newPage();
+    await second.setViewport(page.viewport());
+    await second.bringToFront();
+    await openGame(second, url);
+    const before = (await canvasPicture(second)).picture;
+
+    await page.bringToFront();
+    await pressKey(page, 'KeyO');
+    await pressKey(page, 'Tab');  // the view page
+    for (let i = 0; i < 10; ++i) await pressKey(page, 'ArrowRight');
+    await waitFor(async () => (await storedValue(page, 'field_of_view')) === '68', 'the first tab\'s field of view', 10000)
+      .catch(async (error) => { throw new Error(`${error.message}: ${JSON.stringify(await storedSettings(page))}`); });
+    await pressKey(page, 'Escape');
+
+    await second.bringToFront();
+    let share = 0;
+    await waitFor(async () => (share = changedShare(before, (await canvasPicture(second)).picture)) > 0.2,
+      'the field of view in force in the second tab', 10000)
+      .catch((error) => { throw new Error(`${error.message}: ${(share * 100).toFixed(1)}% of its picture changed`); });
+    await pressKey(second, 'KeyO');
+    await pressKey(second, 'ArrowDown');  // invert mouse look
+    await pressKey(second, 'ArrowRight');
+    await waitFor(async () => (await storedValue(second, 'invert_mouse')) === 'on', 'the second tab\'s inversion', 10000)
+      .catch(async (error) => { throw new Error(`${error.message}: ${JSON.stringify(await storedSettings(second))}`); });
+    check((await storedValue(second, 'field_of_view')) === '68', `the second save lost the field of view: ${JSON.stringify(await storedSettings(second))}`);
+    await page.bringToFront();
+    await framesPass(page, 3, 'in the first tab');
+    check((await pageState(page)).state === 'running' && (await pageState(second)).state === 'running', 'a tab stopped');
+    await second.close();
+  },
+
   // O opens the options; on the keys' page the forward key is rebound to I with the keyboard; the
   // change is kept in the browser's storage, and after a reload I walks forward and W no longer.
   async options_hold_after_a_reload({ page, url, lines }) {

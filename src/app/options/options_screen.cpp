@@ -31,7 +31,11 @@ float stepped(const SettingRow& row, float value, int direction) {
   constexpr float kMargin = 1e-3f;
   const float steps = value / row.step;
   const float next = direction > 0 ? std::floor(steps + 1 + kMargin) : std::ceil(steps - 1 - kMargin);
-  return std::clamp(next * row.step, row.min, row.max);
+  // Thirteen steps of 0.1 are 1.3 as a person writes it: counted in the steps of a unit (10), not
+  // multiplied by the step's float (which gives 1.3000001, and the settings file would say so).
+  const double perUnit = std::round(1.0 / row.step);
+  const double onGrid = std::abs(perUnit * row.step - 1) < 1e-6 ? next / perUnit : next * row.step;
+  return std::clamp(static_cast<float>(onGrid), row.min, row.max);
 }
 
 }  // namespace

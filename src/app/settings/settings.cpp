@@ -226,12 +226,11 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
   std::string& problem = reading.problem;
   formats::SettingsTextFaults faults;
   const std::vector<formats::SettingsEntry> entries = formats::readSettingsText(text, faults);
-  reading.nothingRead = faults.tooLarge || faults.notText;
+  reading.nothingRead = faults.tooLarge;
   if (faults.tooLarge) addProblem(problem, "it is larger than a settings file can be");
-  if (faults.notText) addProblem(problem, "it is not text");
   for (int line : faults.malformedLines)
     addProblem(problem, "line " + std::to_string(line) + " is not \"key = value\"");
-  if (faults.cutShort) addProblem(problem, "it is cut short");
+  for (int line : faults.notTextLines) addProblem(problem, "line " + std::to_string(line) + " is not text");
 
   for (const formats::SettingsEntry& entry : entries) {
     const auto row =
@@ -240,19 +239,23 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
       float value = 0;
       if (!parseNumber(entry.value, value)) {
         addProblem(problem, lineProblem(entry.line, entry.key, "is not a number"));
+        reading.unreadKeys.emplace_back(entry.key);
         continue;
       }
       const float clamped = std::clamp(value, row->min, row->max);
       if (clamped != value)
         platform::log("Settings: %s %s is out of range, %s is used.", row->key, formatNumber(value).c_str(),
                       formatNumber(clamped).c_str());
+      if (clamped != value) reading.unreadKeys.emplace_back(entry.key);
       settings.*row->number = clamped;
       continue;
     }
     if (row != std::end(kRows)) {
-      if (!parseSwitch(*row, entry.value, settings.*row->flag))
+      if (!parseSwitch(*row, entry.value, settings.*row->flag)) {
         addProblem(problem, lineProblem(entry.line, entry.key,
                                         (std::string("is neither ") + row->off + " nor " + row->on).c_str()));
+        reading.unreadKeys.emplace_back(entry.key);
+      }
       continue;
     }
     Action action;
@@ -261,6 +264,7 @@ SettingsReading readSettings(std::span<const uint8_t> text) {
       std::vector<Input> inputs;
       if (!parseInputs(entry.value, device, inputs)) {
         addProblem(problem, lineProblem(entry.line, entry.key, "names an input the game does not know there"));
+        reading.unreadKeys.emplace_back(entry.key);
         continue;
       }
       std::vector<Action> taken;

@@ -87,7 +87,8 @@ bool bindingDevice(SettingsPage page, Device& device);
 struct SettingsReading {
   Settings settings;
   std::string problem;       // what could not be read, "" when everything could
-  bool nothingRead = false;  // not text, or too large: none of it is worth writing back
+  bool nothingRead = false;  // too large: none of it is worth writing back
+  std::vector<std::string> unreadKeys;  // values not read, or out of range: what is in force replaces them
 };
 // Logs each value clamped into its range, each unknown key, each input a later line takes from
 // another action; what could not be read keeps its default and is said in `problem`.

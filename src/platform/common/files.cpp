@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <new>
+
 #include "platform/fatal.h"
 
 namespace platform {
@@ -33,16 +35,20 @@ void FileReader::close() {
   size_ = 0;
 }
 
-bool readWholeFile(const char* path, std::vector<uint8_t>& bytes) {
+bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t maxBytes) {
   FileReader reader;
-  if (!reader.open(path)) return false;
-  bytes.resize(reader.size());
+  if (!reader.open(path) || reader.size() > maxBytes) return false;
+  try {
+    bytes.resize(reader.size());
+  } catch (const std::bad_alloc&) {  // the file's size is more than the system gives
+    return false;
+  }
   return reader.read(bytes.data(), bytes.size()) == bytes.size();
 }
 
-std::vector<uint8_t> readWholeFileOrDie(const char* path) {
+std::vector<uint8_t> readWholeFileOrDie(const char* path, size_t maxBytes) {
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) fatalCouldNotOpen(path);
+  if (!readWholeFile(path, bytes, maxBytes)) fatalCouldNotOpen(path);
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <cstring>
+#include <new>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -40,16 +41,20 @@ bool decodeImage(std::span<const uint8_t> bytes, Image& image) {
   int width = 0, height = 0, channels = 0;
   // Refuse absurd sizes before stb allocates for them: no texture of ours is that large.
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) ||
-      width <= 0 || height <= 0 || width > 8192 || height > 8192)
+      width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
     return false;
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                           &channels, 4);
   if (!pixels) return false;
   image.width = width;
   image.height = height;
-  image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+  try {
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+  } catch (const std::bad_alloc&) {
+    image = {};
+  }
   stbi_image_free(pixels);
-  return true;
+  return !image.rgba.empty();
 }
 
 bool loadImage(const char* path, Image& image) {

@@ -1,5 +1,7 @@
 // Vertex and index buffers: the CPU copy lives in the shared half, the device holds a buffer
 // object that every unlock refills whole.
+#include <vector>
+
 #include "platform/common/device.h"
 #include "platform/gles/internal.h"
 #include "platform/gles/state_cache.h"
@@ -10,10 +12,16 @@ namespace {
 
 BoundBuffers gBound;
 
+// A buffer object, and the CPU copy it was last filled from (the shared half's, which lives as
+// long as the buffer): a context made again is filled from there.
 struct GlBuffer {
   GLuint name = 0;
   GLenum usage = GL_STATIC_DRAW;
+  GLenum target = GL_ARRAY_BUFFER;
+  const void* data = nullptr;
+  GLsizeiptr bytes = 0;
 };
+std::vector<GlBuffer*> gBuffers;
 
 GlBuffer* toBuffer(uintptr_t device) { return reinterpret_cast<GlBuffer*>(device); }
 
@@ -26,12 +34,16 @@ void bindForUpload(GLenum target, GLuint name) {
   }
 }
 
+void fill(GlBuffer& buffer) {
+  glGenBuffers(1, &buffer.name);
+  bindForUpload(buffer.target, buffer.name);
+  glBufferData(buffer.target, buffer.bytes, buffer.data, buffer.usage);
+}
+
 uintptr_t createBuffer(GLenum target, GLsizeiptr bytes, const void* data, GLenum usage) {
-  GlBuffer* buffer = new GlBuffer;
-  buffer->usage = usage;
-  glGenBuffers(1, &buffer->name);
-  bindForUpload(target, buffer->name);
-  glBufferData(target, bytes, data, usage);
+  GlBuffer* buffer = new GlBuffer{0, usage, target, data, bytes};
+  fill(*buffer);
+  gBuffers.push_back(buffer);
   checkCreation();
   return reinterpret_cast<uintptr_t>(buffer);
 }
@@ -39,6 +51,8 @@ uintptr_t createBuffer(GLenum target, GLsizeiptr bytes, const void* data, GLenum
 // A fresh store each time: the draws of the frame that read the old one keep it, and the driver
 // need not wait for them (the ants' seven parts refill one buffer between their draws).
 void refill(GLenum target, uintptr_t device, GLsizeiptr bytes, const void* data) {
+  toBuffer(device)->data = data;
+  toBuffer(device)->bytes = bytes;
   bindForUpload(target, toBuffer(device)->name);
   glBufferData(target, bytes, data, toBuffer(device)->usage);
 }
@@ -53,6 +67,7 @@ void destroyBuffer(uintptr_t device) {
   forgetVertexArraysWith(buffer->name);
   glDeleteBuffers(1, &buffer->name);
   cache::deletedBuffer(buffer->name);
+  std::erase(gBuffers, buffer);
   delete buffer;
 }
 
@@ -62,6 +77,11 @@ GLsizeiptr indexBytes(const IndexBuffer& buffer) { return static_cast<GLsizeiptr
 }  // namespace
 
 BoundBuffers& boundBuffers() { return gBound; }
+
+void rebuildBuffers() {
+  gBound = {};
+  for (GlBuffer* buffer : gBuffers) fill(*buffer);
+}
 
 }  // namespace gles
 

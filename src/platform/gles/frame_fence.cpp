@@ -25,6 +25,9 @@ bool passed(GLsync& fence) {
 
 }  // namespace
 
+// The lost context's fences went with it.
+void forgetFence() { gLast = gBefore = nullptr; }
+
 void fenceFrame() {
   if (gBefore) glDeleteSync(gBefore);  // the frame began only once it had passed
   gBefore = gLast;

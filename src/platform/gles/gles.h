@@ -7,6 +7,10 @@
 namespace platform::gles {
 
 void initDevice();
+// After a lost context came back (the browser's): every object made again on the new context from
+// what the device kept (programs' sources, buffers' CPU copies, textures' pixels), the state cache
+// forgotten. The game's objects keep their handles.
+void restoreDevice();
 // The context compiles programs in the background (KHR_parallel_shader_compile turned on):
 // pipelines are asked whether they are done rather than waited for.
 void compileInParallel();

@@ -44,6 +44,14 @@ void forgetVertexArraysWith(GLuint buffer);
 void bindSpareVertexArray();
 void initVertexArrays();
 
+// A new context in place of a lost one (restoreDevice, gles.h): each part makes its objects again.
+void rebuildBuffers();
+void rebuildTextures();
+void rebuildPrograms();
+void initConstants();
+void forgetSurface();
+void forgetFence();
+
 // The context compiles and links in the background (compileInParallel, gles.h): a pipeline
 // says without waiting whether it is done.
 extern bool gParallelCompile;

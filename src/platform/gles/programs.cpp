@@ -25,11 +25,42 @@ constexpr int kGlStages = 2;  // vertex and fragment: all that OpenGL ES 3.0 has
 constexpr const char* kBlockNames[kGlStages] = {"VertexConstants", "FragmentConstants"};
 constexpr int kBlockBytes = 512;  // single-byte offsets and sizes end a block at 510
 
+// A program of one stage, and its source for a context made again.
+struct GlShader {
+  GLuint name = 0;
+  GLenum type = GL_VERTEX_SHADER;
+  std::string source;
+};
+std::vector<GlShader*> gShaders;
+
 struct GlPipeline {
   GLuint program = 0;
   int constantBytes[kGlStages] = {};  // what the draws read of each stage's block; 0: none
   Inputs inputs;
+  // What a context made again needs to link it again.
+  const GlShader* stages[kGlStages] = {};
+  std::vector<std::pair<std::string, int>> textureUnits;  // sampler uniform, unit
+  int constantBufferSize[kGlStages] = {};
 };
+std::vector<GlPipeline*> gPipelines;
+
+GlShader* toShader(uintptr_t device) { return reinterpret_cast<GlShader*>(device); }
+
+void compile(GlShader& shader) {
+  shader.name = glCreateShader(shader.type);
+  if (!shader.name) fatalGlError(glGetError());
+  const GLchar* source = shader.source.data();
+  const GLint length = static_cast<GLint>(shader.source.size());
+  glShaderSource(shader.name, 1, &source, &length);
+  glCompileShader(shader.name);
+}
+
+void startLink(GlPipeline& gl) {
+  gl.program = glCreateProgram();
+  if (!gl.program) fatalGlError(glGetError());
+  for (const GlShader* stage : gl.stages) glAttachShader(gl.program, stage->name);
+  glLinkProgram(gl.program);
+}
 
 // The uniform buffer of every pipeline: a stage's block at its offset (the fragment's aligned as
 // the device asks), and a copy of what it holds now.
@@ -106,21 +137,19 @@ void buildInputs(GlPipeline& gl, const Pipeline& pipeline) {
   }
 }
 
-void bindSamplers(GLuint program, const Pipeline& pipeline) {
-  cache::useProgram(program);
-  for (const Shader* shader : {pipeline.vertexShader, pipeline.fragmentShader}) {
-    for (const auto& [name, unit] : shader->container.textures) {
-      const GLint location = glGetUniformLocation(program, name.c_str());
-      if (location >= 0) glUniform1i(location, unit);
-    }
+void bindSamplers(const GlPipeline& gl) {
+  cache::useProgram(gl.program);
+  for (const auto& [name, unit] : gl.textureUnits) {
+    const GLint location = glGetUniformLocation(gl.program, name.c_str());
+    if (location >= 0) glUniform1i(location, unit);
   }
 }
 
-void bindConstantBlocks(GlPipeline& gl, const Pipeline& pipeline) {
+void bindConstantBlocks(GlPipeline& gl) {
   for (int stage = 0; stage < kGlStages; ++stage) {
     const GLuint block = glGetUniformBlockIndex(gl.program, kBlockNames[stage]);
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(gl.program, block, stage);
-    const int bytes = pipeline.constantBufferSize[stage];
+    const int bytes = gl.constantBufferSize[stage];
     if (bytes <= 0) continue;
     // The range must cover the block as the driver lays it out, even if the header says less.
     GLint blockBytes = 0;
@@ -145,6 +174,20 @@ void uploadConstants(const GlPipeline& gl) {
 }
 
 }  // namespace
+
+// Every program compiled and linked again, waiting for each: the game is paused meanwhile.
+void rebuildPrograms() {
+  gEverUploaded = false;
+  for (GlShader* shader : gShaders) compile(*shader);
+  for (GlPipeline* gl : gPipelines) {
+    startLink(*gl);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
+    if (!linked) fatalInfoLog(gl->program, true);
+    bindSamplers(*gl);
+    bindConstantBlocks(*gl);
+  }
+}
 
 bool gParallelCompile = false;
 
@@ -175,15 +218,13 @@ uintptr_t createProgram(const Shader& shader) {
     case ShaderKind::Fragment: type = GL_FRAGMENT_SHADER; break;
     default: fatalError("Error: %s", "OpenGL ES runs vertex and fragment programs only");
   }
-  const GLuint object = glCreateShader(type);
-  if (!object) gles::fatalGlError(glGetError());
-  const GLchar* source = reinterpret_cast<const GLchar*>(shader.container.program.data());
-  const GLint length = static_cast<GLint>(shader.container.program.size());
-  glShaderSource(object, 1, &source, &length);
-  glCompileShader(object);
+  const auto& program = shader.container.program;
+  gles::GlShader* gl = new gles::GlShader{0, type, std::string(program.begin(), program.end())};
+  gles::compile(*gl);
+  gles::gShaders.push_back(gl);
   // The status would wait for the compile: it is asked when the pipeline's link failed.
   gles::checkCreation();
-  return object;
+  return reinterpret_cast<uintptr_t>(gl);
 }
 
 uintptr_t startPipeline(const Pipeline& pipeline) {
@@ -191,11 +232,13 @@ uintptr_t startPipeline(const Pipeline& pipeline) {
   if (pipeline.geometryShader || pipeline.tessellationEvaluationShader || pipeline.tessellationControlShader)
     fatalError("Error: %s", "OpenGL ES runs vertex and fragment programs only");
   GlPipeline* gl = new GlPipeline;
-  gl->program = glCreateProgram();
-  if (!gl->program) gles::fatalGlError(glGetError());
-  glAttachShader(gl->program, static_cast<GLuint>(pipeline.vertexShader->device));
-  glAttachShader(gl->program, static_cast<GLuint>(pipeline.fragmentShader->device));
-  glLinkProgram(gl->program);
+  gl->stages[0] = gles::toShader(pipeline.vertexShader->device);
+  gl->stages[1] = gles::toShader(pipeline.fragmentShader->device);
+  for (const Shader* shader : {pipeline.vertexShader, pipeline.fragmentShader})
+    for (const auto& [name, unit] : shader->container.textures) gl->textureUnits.emplace_back(name, unit);
+  for (int stage = 0; stage < gles::kGlStages; ++stage) gl->constantBufferSize[stage] = pipeline.constantBufferSize[stage];
+  gles::startLink(*gl);
+  gles::gPipelines.push_back(gl);
   gles::checkCreation();
   return reinterpret_cast<uintptr_t>(gl);
 }
@@ -213,18 +256,21 @@ void finishPipeline(uintptr_t device, const Pipeline& pipeline) {
   GLint linked = GL_FALSE;
   glGetProgramiv(gl->program, GL_LINK_STATUS, &linked);
   if (!linked) {
-    gles::checkCompiled(static_cast<GLuint>(pipeline.vertexShader->device));
-    gles::checkCompiled(static_cast<GLuint>(pipeline.fragmentShader->device));
+    for (const gles::GlShader* stage : gl->stages) gles::checkCompiled(stage->name);
     gles::fatalInfoLog(gl->program, true);
   }
-  gles::bindSamplers(gl->program, pipeline);
-  gles::bindConstantBlocks(*gl, pipeline);
+  gles::bindSamplers(*gl);
+  gles::bindConstantBlocks(*gl);
   gles::buildInputs(*gl, pipeline);
   gles::checkCreation();
 }
 
 void destroyProgram(uintptr_t device) {
-  if (device) glDeleteShader(static_cast<GLuint>(device));
+  gles::GlShader* gl = gles::toShader(device);
+  if (!gl) return;
+  glDeleteShader(gl->name);
+  std::erase(gles::gShaders, gl);
+  delete gl;
 }
 
 void destroyPipeline(uintptr_t device) {
@@ -233,6 +279,7 @@ void destroyPipeline(uintptr_t device) {
   gles::forgetVertexArrays(gl->inputs);
   glDeleteProgram(gl->program);
   gles::cache::deletedProgram(gl->program);
+  std::erase(gles::gPipelines, gl);
   delete gl;
 }
 

@@ -31,6 +31,8 @@ bool& enabled(GLenum capability) {
 
 }  // namespace
 
+void forget() { gState = State{}; }
+
 void useProgram(GLuint program) {
   if (gState.program == program) return;
   gState.program = program;

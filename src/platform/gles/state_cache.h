@@ -7,6 +7,9 @@
 
 namespace platform::gles::cache {
 
+// A new context: what was in force is forgotten.
+void forget();
+
 void useProgram(GLuint program);
 void bindVertexArray(GLuint array);
 void bindArrayBuffer(GLuint buffer);

@@ -10,7 +10,8 @@ namespace gles {
 void initSamplers();
 void initConstants();
 
-void initDevice() {
+// The context's own states, as the device keeps them.
+void initContextStates() {
   fitSurface();
   glDepthRangef(0.0f, 1.0f);
   initVertexArrays();
@@ -22,8 +23,26 @@ void initDevice() {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBlendEquation(GL_FUNC_ADD);
   initConstants();
+}
+
+void initDevice() {
+  initContextStates();
   initSamplers();
   checkCreation();
+}
+
+// Textures before programs: a program's samplers are set while it is in use, and the uploads
+// bind textures on the units the game set.
+void restoreDevice() {
+  while (glGetError() != GL_NO_ERROR) {
+  }  // the loss's own error, and those of calls made while it lasted
+  cache::forget();
+  forgetSurface();
+  forgetFence();
+  initContextStates();
+  rebuildTextures();
+  rebuildBuffers();
+  rebuildPrograms();
 }
 
 }  // namespace gles

@@ -37,6 +37,8 @@ void fit(int width, int height) {
 
 }  // namespace
 
+void forgetSurface() { gSurfaceWidth = gSurfaceHeight = -1; }
+
 void fitSurface() {
   int width = 0, height = 0;
   drawingSurfaceSize(width, height);

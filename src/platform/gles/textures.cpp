@@ -12,6 +12,23 @@ namespace platform {
 namespace gles {
 namespace {
 
+// A texture of the device; its pixels kept where a lost context is rebuilt (the browser's).
+struct GlTexture {
+  GLuint name = 0;
+  int width = 0, height = 0;
+  TextureFormat format = TextureFormat::RGBA8;
+  bool mipmaps = false;
+  std::vector<uint8_t> pixels;
+};
+std::vector<GlTexture*> gTextures;
+
+GlTexture* toTexture(uintptr_t device) { return reinterpret_cast<GlTexture*>(device); }
+GLuint nameOf(const Texture* texture) { return texture && texture->device ? toTexture(texture->device)->name : 0; }
+
+size_t pixelBytes(const GlTexture& texture) {
+  return static_cast<size_t>(texture.width) * texture.height * (texture.format == TextureFormat::Grey8 ? 1 : 4);
+}
+
 struct Sampler {
   TextureSampling sampling;
   GLuint name;
@@ -98,11 +115,34 @@ void bindSampler(int unit, GLuint sampler) {
   glBindSampler(unit, sampler);
 }
 
+// Makes the texture's object and fills it; the unit keeps what the game bound there.
+void upload(GlTexture& texture, const uint8_t* pixels) {
+  glGenTextures(1, &texture.name);
+  const int unit = cache::bindTextureForUpload(texture.name);
+  if (texture.format == TextureFormat::Grey8)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // One level only: a mipmapping sampler must still find the texture complete.
+  if (texture.mipmaps && texture.format == TextureFormat::RGBA8) uploadMipLevels(pixels, texture.width, texture.height);
+  else if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  cache::bindTexture(unit, gBoundTextures[unit]);
+}
+
 }  // namespace
 
 void initSamplers() {
   const GLuint sampler = samplerFor(TextureSampling{});
   for (int unit = 0; unit < kMaxUnits; ++unit) bindSampler(unit, sampler);
+}
+
+void rebuildTextures() {
+  gSamplers.clear();
+  std::fill(std::begin(gUnitSamplers), std::end(gUnitSamplers), 0);
+  std::fill(std::begin(gBoundTextures), std::end(gBoundTextures), 0);
+  initSamplers();
+  for (GlTexture* texture : gTextures) upload(*texture, texture->pixels.empty() ? nullptr : texture->pixels.data());
 }
 
 }  // namespace gles
@@ -111,41 +151,37 @@ namespace device {
 using namespace gles;
 
 uintptr_t createTexture(const Texture& texture, const uint8_t* pixels, bool mipmaps) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  const int unit = cache::bindTextureForUpload(name);
-  if (texture.format == TextureFormat::Grey8)
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-  else
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  // One level only: a mipmapping sampler must still find the texture complete.
-  if (mipmaps && texture.format == TextureFormat::RGBA8) uploadMipLevels(pixels, texture.width, texture.height);
-  else if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  cache::bindTexture(unit, gBoundTextures[unit]);  // the unit keeps what the game bound there
+  GlTexture* gl = new GlTexture{0, texture.width, texture.height, texture.format, mipmaps, {}};
+  if (kRebuildsLostContext && pixels) gl->pixels.assign(pixels, pixels + pixelBytes(*gl));
+  upload(*gl, pixels);
+  gTextures.push_back(gl);
   checkCreation();
-  return name;
+  return reinterpret_cast<uintptr_t>(gl);
 }
 
 void updateTexture(const Texture& texture, const uint8_t* pixels) {
-  const int unit = cache::bindTextureForUpload(static_cast<GLuint>(texture.device));
+  GlTexture& gl = *toTexture(texture.device);
+  if (kRebuildsLostContext) gl.pixels.assign(pixels, pixels + pixelBytes(gl));  // the same size: no allocation
+  const int unit = cache::bindTextureForUpload(gl.name);
   const GLenum format = texture.format == TextureFormat::Grey8 ? GL_RED : GL_RGBA;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, format, GL_UNSIGNED_BYTE, pixels);
   cache::bindTexture(unit, gBoundTextures[unit]);  // the unit keeps what the game bound there
 }
 
 void destroyTexture(uintptr_t device) {
-  const GLuint name = static_cast<GLuint>(device);
+  GlTexture* gl = toTexture(device);
+  if (!gl) return;
   for (GLuint& bound : gBoundTextures)
-    if (bound == name) bound = 0;
-  if (!name) return;
-  glDeleteTextures(1, &name);
-  cache::deletedTexture(name);
+    if (bound == gl->name) bound = 0;
+  glDeleteTextures(1, &gl->name);
+  cache::deletedTexture(gl->name);
+  std::erase(gTextures, gl);
+  delete gl;
 }
 
 void setTexture(int unit, const Texture* texture) {
   if (unit >= kMaxUnits) return;
-  const GLuint name = texture ? static_cast<GLuint>(texture->device) : 0;
+  const GLuint name = nameOf(texture);
   gBoundTextures[unit] = name;
   cache::bindTexture(unit, name);
 }

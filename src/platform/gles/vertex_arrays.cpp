@@ -82,6 +82,9 @@ void forgetVertexArraysWith(GLuint buffer) {
 void bindSpareVertexArray() { cache::bindVertexArray(gSpare); }
 
 void initVertexArrays() {
+  gArrays.clear();  // of a context before, if any: made again at their next draws
+  gLastInputs = nullptr;
+  gLast = 0;
   glGenVertexArrays(1, &gSpare);
   gArrays.reserve(64);
 }

@@ -56,7 +56,9 @@ void resetRumbles();
 void setStoredSettings(std::optional<std::string> text);  // nullopt: none stored
 const std::optional<std::string>& storedSettings();      // as last saved
 const std::optional<std::string>& damagedSettingsCopy();  // as last kept by keepDamagedSettings
+void changeSettingsElsewhere(std::string text);          // as another tab's save: stored, and told
 void setSettingsUnreadable(bool unreadable);  // loading finds settings it cannot read
+void setSettingsNowhere(bool nowhere);        // no place to keep them (no home folder)
 void setSettingsSaving(bool works);           // false: every save fails
 void useSettingsFile(std::string path);       // the desktop's file store on that file instead
 void resetSettingsStore();                    // nothing stored, readable, saving works

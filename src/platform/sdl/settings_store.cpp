@@ -1,4 +1,4 @@
-// The player's settings in the desktop's configuration folder.
+// The player's settings in the desktop's configuration folder; with no home folder, nowhere.
 #include "platform/settings_store.h"
 
 #include <cstdlib>
@@ -15,9 +15,15 @@ const std::string& settingsPath() {
 
 }  // namespace
 
-StoredSettings loadSettings(size_t limit) { return settings_file::load(settingsPath(), limit); }
-bool keepDamagedSettings() { return settings_file::keepDamaged(settingsPath()); }
-bool saveSettings(std::string_view text) { return settings_file::save(settingsPath(), text); }
-std::string settingsLocation() { return settingsPath(); }
+StoredSettings loadSettings(size_t limit) {
+  if (settingsPath().empty()) return {.status = StoredSettings::Status::Nowhere};
+  return settings_file::load(settingsPath(), limit);
+}
+bool keepDamagedSettings() { return !settingsPath().empty() && settings_file::keepDamaged(settingsPath()); }
+bool saveSettings(size_t limit, const SettingsMerge& merge) {
+  return !settingsPath().empty() && settings_file::save(settingsPath(), limit, merge);
+}
+bool settingsChangedElsewhere() { return false; }
+std::string settingsLocation() { return settingsPath().empty() ? "memory" : settingsPath(); }
 
 }  // namespace platform

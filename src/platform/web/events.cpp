@@ -139,10 +139,7 @@ void endGame() {
 
 void step(void*) {
   if (!gameCanRun()) return;
-  if (web::contextLost()) {
-    web::stopLoop("lost");
-    return;
-  }
+  if (web::contextLost()) return;  // no frame until the graphics are back (window.cpp)
   if (!*gRunning) {
     endGame();
     return;

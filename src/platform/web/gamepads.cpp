@@ -1,9 +1,12 @@
-// Gamepads of the Gamepad API's "standard" mapping. The first frame samples them, for a pad the
-// page knew before the game listened (its connection event came and went); after that a pad's
-// connection starts the sampling again. While any pad is there, each frame samples them all and
-// tells the game what changed, at the time the pad last changed. Without a pad a frame costs one
-// test of a flag. A pad of another mapping is not read.
-#include <cstring>
+// Gamepads of the Gamepad API's "standard" mapping, read by this back-end itself from
+// navigator.getGamepads() into the standard mapping's 17 buttons and 4 axes: a pad that reports
+// more (a page script's, a driver's) costs nothing more and writes nothing past them, and any
+// value that is not a number reads as none (input_mapping). The first frame samples them, for a
+// pad the page knew before the game listened; after that a pad's connection or disconnection
+// (the page's padsChanged) starts the sampling again. While any pad is there, each frame samples
+// them all and tells the game what changed, at the time the pad last changed; a pad gone is let
+// go with the time of its last sample. A pad of another mapping is not read.
+#include <emscripten/emscripten.h>
 
 #include "platform/gamepad.h"
 #include "platform/web/web.h"
@@ -14,58 +17,56 @@ namespace {
 
 PadSample gPads[gamepad::kMaxPads];  // what the game was last told, by the page's pad index
 double gTimes[gamepad::kMaxPads] = {};  // and the time of that sample
-bool gWatching = true;  // the next frame samples: at the start, and after a pad connected
+bool gWatching = true;  // the next frame samples: at the start, and after a pad came or went
 
-void tellGame(int pad, const PadSample& now, double time) {
-  reportPadChanges(pad, gPads[pad], now, time, callbacks());
-  gPads[pad] = now;
-  gTimes[pad] = time;
-}
+// What the page's pads hold now, the first kMaxPads of them, into fixed arrays: `present` 1 for a
+// connected pad of the standard mapping, its axes, its buttons' values and pressed flags, and
+// the time it last changed (ms). Indexes past the arrays are never read nor written.
+EM_JS(void, readPads, (int pads, int* present, double* axes, double* values, int* pressed, double* times,
+                       int axisCount, int buttonCount), {
+  var list = navigator.getGamepads ? navigator.getGamepads() : [];
+  for (var i = 0; i < pads; ++i) {
+    var pad = list && i < list.length ? list[i] : null;
+    var standard = !!pad && pad.connected === true && pad.mapping === "standard";
+    HEAP32[(present >> 2) + i] = standard ? 1 : 0;
+    if (!standard) continue;
+    var padAxes = pad.axes || [], buttons = pad.buttons || [];
+    for (var a = 0; a < axisCount; ++a) HEAPF64[(axes >> 3) + i * axisCount + a] = a < padAxes.length ? Number(padAxes[a]) : 0;
+    for (var b = 0; b < buttonCount; ++b) {
+      var button = b < buttons.length ? buttons[b] : null;
+      HEAPF64[(values >> 3) + i * buttonCount + b] = button ? Number(button.value) : 0;
+      HEAP32[(pressed >> 2) + i * buttonCount + b] = button && button.pressed === true ? 1 : 0;
+    }
+    var time = Number(pad.timestamp);
+    HEAPF64[(times >> 3) + i] = isFinite(time) ? time : 0;
+  }
+});
 
-EM_BOOL onConnected(int, const EmscriptenGamepadEvent*, void*) {
-  gWatching = true;
-  return EM_FALSE;
-}
-
-// Gone between frames: what it held is let go at once.
-EM_BOOL onDisconnected(int, const EmscriptenGamepadEvent* event, void*) {
-  const long pad = event->index;
-  if (pad < 0 || pad >= gamepad::kMaxPads || !gPads[pad].present || !gameCanRun()) return EM_FALSE;
-  InGame inGame;
-  tellGame(static_cast<int>(pad), PadSample{}, eventTime(event->timestamp));
-  return EM_FALSE;
-}
-
-// A pad of the standard mapping, or nothing (not there, disconnected, another mapping), and the
-// time it last changed (that of the last sample for a pad gone).
-PadSample sample(int pad, int padCount, double& time) {
-  static EmscriptenGamepadEvent state;  // 1.6 KB: kept off the small wasm stack
-  time = gTimes[pad];
-  if (pad >= padCount || emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS ||
-      !state.connected || std::strcmp(state.mapping, "standard") != 0)
-    return PadSample{};
-  time = eventTime(state.timestamp);
-  return standardPad(state.axis, state.numAxes, state.analogButton, state.digitalButton, state.numButtons);
-}
+EM_JS(int, padsChanged, (), { return Module["page"]["padsChanged"]() ? 1 : 0; });
 
 }  // namespace
 
-void installGamepads() {
-  emscripten_set_gamepadconnected_callback(nullptr, EM_TRUE, onConnected);
-  emscripten_set_gamepaddisconnected_callback(nullptr, EM_TRUE, onDisconnected);
-}
+void installGamepads() {}  // the page listens for pads coming and going
 
 // Runs inside the frame's call into the game.
 void sampleGamepads() {
-  if (!gWatching) return;
-  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
-  const int padCount = emscripten_get_num_gamepads();
+  if (!gWatching && !padsChanged()) return;
+  static int present[gamepad::kMaxPads];
+  static double axes[gamepad::kMaxPads][kStandardAxes], values[gamepad::kMaxPads][kStandardButtons];
+  static int pressed[gamepad::kMaxPads][kStandardButtons];
+  static double times[gamepad::kMaxPads];
+  readPads(gamepad::kMaxPads, present, &axes[0][0], &values[0][0], &pressed[0][0], times, kStandardAxes,
+           kStandardButtons);
   bool any = false;
   for (int pad = 0; pad < gamepad::kMaxPads; ++pad) {
-    double time = 0;
-    const PadSample now = sample(pad, padCount, time);
+    const PadSample now = present[pad] ? standardPad(axes[pad], kStandardAxes, values[pad], pressed[pad],
+                                                     kStandardButtons)
+                                       : PadSample{};
+    const double time = present[pad] ? eventTime(times[pad]) : gTimes[pad];
     any = any || now.present;
-    tellGame(pad, now, time);
+    reportPadChanges(pad, gPads[pad], now, time, callbacks());
+    gPads[pad] = now;
+    gTimes[pad] = time;
   }
   gWatching = any;
 }

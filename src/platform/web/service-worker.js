@@ -1,8 +1,11 @@
 // The page's service worker: it keeps this build's files in one cache named by their content and
 // serves them from there, so the second visit starts from the cache and the game plays without a
-// network. A copy is checked once, when it is stored: the download against the build's list of
-// sizes and SHA-256 sums; the sum it was checked against is kept with it, so a later build takes
-// an unchanged copy over without reading it. The build writes the list in (cmake/web_offline.cmake).
+// network. A copy is checked when it is stored: the download against the build's list of sizes
+// and SHA-256 sums; the sum it was checked against is kept with it, so a later build takes an
+// unchanged copy over without reading it. The disk may spoil a stored copy since, so a copy is
+// checked again before it is first served by each start of the worker (once, not per request);
+// one that fails is deleted and fetched again. The build writes the list in
+// (cmake/web_offline.cmake).
 const kFiles = {{{ FILES }}};  // name: [bytes, SHA-256]
 const kScope = new URL(self.registration.scope);
 // Per folder: copies of the page in other folders of the same server keep their own caches.
@@ -58,10 +61,28 @@ async function dropOlderBuilds() {
     if (name.startsWith(kPrefix) && name !== kCache) await caches.delete(name);
 }
 
+// By name, the check of the stored copy since this worker started: a promise of whether it is whole.
+const checked = new Map();
+
+// The stored copy, once it is known whole; a damaged one is deleted.
+async function vouchedCopy(cache, name) {
+  const kept = await cache.match(address(name));
+  if (!kept) return null;
+  if (!checked.has(name)) checked.set(name, kept.clone().arrayBuffer().then((bytes) => intact(name, bytes)));
+  if (await checked.get(name)) return kept;
+  checked.delete(name);
+  await cache.delete(address(name));
+  return null;
+}
+
 async function serve(name) {
   const cache = await caches.open(kCache);
   try {
-    return (await cache.match(address(name))) || (await download(cache, name));
+    const kept = await vouchedCopy(cache, name);
+    if (kept) return kept;
+    const fresh = await download(cache, name);
+    checked.set(name, Promise.resolve(true));
+    return fresh;
   } catch {
     return Response.error();  // the page reports the file as not downloaded
   }

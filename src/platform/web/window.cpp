@@ -13,11 +13,26 @@ namespace web {
 namespace {
 
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gContext = 0;
+bool gWaiting = false;  // lost, and not yet back
 
-// The game does not rebuild its resources: the context is not asked back.
+// The loss's default prevented (true), so the browser may give the context back; the game waits,
+// its state kept, and the page says so over the last picture.
 EM_BOOL onContextLost(int, const void*, void*) {
-  stopLoop("lost");
-  return EM_FALSE;
+  if (!gameCanRun()) return EM_TRUE;
+  gWaiting = true;
+  tellPage("lost");
+  return EM_TRUE;
+}
+
+// Every graphics object made again on the new context from what the device kept; the next
+// animation frame goes on where the game was.
+EM_BOOL onContextRestored(int, const void*, void*) {
+  if (!gWaiting || !gameCanRun()) return EM_TRUE;
+  gWaiting = false;
+  emscripten_webgl_make_context_current(gContext);
+  gles::restoreDevice();
+  tellPage("running");
+  return EM_TRUE;
 }
 
 }  // namespace
@@ -25,10 +40,11 @@ EM_BOOL onContextLost(int, const void*, void*) {
 void watchContext(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) {
   gContext = context;
   emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, onContextLost);
+  emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, onContextRestored);
 }
 
 // The loss event may come after a frame has begun: the frame asks first.
-bool contextLost() { return gContext && emscripten_is_webgl_context_lost(gContext); }
+bool contextLost() { return gWaiting || (gContext && emscripten_is_webgl_context_lost(gContext)); }
 
 }  // namespace web
 

@@ -121,15 +121,8 @@ TEST(OptionsScreen, LeftAndRightChangeAValueWithinItsRange) {
     c.expect(expected);
     int changes = 0;
     for (int i = 0; i < c.times; ++i) changes += optionsCommand(screen, settings, c.command);
-    EXPECT_NEAR(settings.mouseSensitivity, expected.mouseSensitivity, 1e-5);
-    EXPECT_NEAR(settings.padSensitivity, expected.padSensitivity, 1e-5);
-    EXPECT_NEAR(settings.touchSensitivity, expected.touchSensitivity, 1e-5);
-    EXPECT_NEAR(settings.fieldOfView, expected.fieldOfView, 1e-4);
-    EXPECT_NEAR(settings.padMoveDeadZone, expected.padMoveDeadZone, 1e-5);
-    expected.mouseSensitivity = settings.mouseSensitivity, expected.padSensitivity = settings.padSensitivity;
-    expected.touchSensitivity = settings.touchSensitivity, expected.fieldOfView = settings.fieldOfView;
-    expected.padMoveDeadZone = settings.padMoveDeadZone;
-    EXPECT_EQ(settings, expected);  // and nothing else moved
+    // Exactly the decimal a person writes (1.3, not 1.3000001), and nothing else moved.
+    EXPECT_EQ(settings, expected);
     EXPECT_EQ(changes, c.changes);
   }
 }

@@ -170,10 +170,14 @@ TEST(Settings, TheLaterOfTwoLinesKeepsAnInput) {
 TEST(Settings, ProblemsNameTheirLines) {
   const SettingsReading reading = read("a b c\nmouse_sensitivity = fast\nfield_of_view = 70\nhaptics = 2");
   EXPECT_EQ(reading.problem,
-            "line 1 is not \"key = value\"; it is cut short; line 2 (mouse_sensitivity) is not a number");
+            "line 1 is not \"key = value\"; line 2 (mouse_sensitivity) is not a number; line 4 (haptics) is neither "
+            "off nor on");
   EXPECT_EQ(reading.settings.fieldOfView, 70.0f);
   EXPECT_FALSE(reading.nothingRead);
-  EXPECT_TRUE(read(std::string("mouse_sensitivity = 2\n\0", 24)).nothingRead);
+  const SettingsReading zero = read(std::string("mouse_sensitivity = 2\n\0", 24));
+  EXPECT_EQ(zero.problem, "line 2 is not text");
+  EXPECT_EQ(zero.settings.mouseSensitivity, 2.0f);
+  EXPECT_FALSE(zero.nothingRead);
 }
 
 TEST(Settings, ResettingAPageLeavesTheOthers) {

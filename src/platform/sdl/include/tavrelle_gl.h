@@ -4,4 +4,5 @@
 
 namespace platform::gles {
 inline constexpr bool kCheckEachCreation = true;  // an error ends the game where it happened
+inline constexpr bool kRebuildsLostContext = false;  // a desktop context is not lost
 }  // namespace platform::gles

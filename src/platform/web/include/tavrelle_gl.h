@@ -7,4 +7,7 @@ namespace platform::gles {
 // before it (a texture's upload, say): the start-up's creations are checked together when the
 // loop starts, a later one's at the frame's end, so the uploads run beside the game's own work.
 inline constexpr bool kCheckEachCreation = false;
+// The page may lose its context (a phone switching apps, a GPU process that crashed) and get a new
+// one: the device keeps what it needs to make every object again (a texture's pixels).
+inline constexpr bool kRebuildsLostContext = true;
 }  // namespace platform::gles
