@@ -37,7 +37,9 @@ add_custom_command(OUTPUT ${TAVRELLE_CHANGELOG}
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
   VERBATIM)
 add_custom_target(package_changelog ALL DEPENDS ${TAVRELLE_CHANGELOG})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${TAVRELLE_CHANGELOG} DESTINATION share/doc/tavrelle)
+# The README beside them: `tavrelle --help` names it.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${TAVRELLE_CHANGELOG} ${CMAKE_SOURCE_DIR}/README.md
+        DESTINATION share/doc/tavrelle)
 
 # What an install needs built, and nothing else (no tests, benchmarks or tools' own checks).
 add_custom_target(installed_files)

@@ -16,7 +16,7 @@ find_program(TAVRELLE_NODE NAMES node nodejs REQUIRED)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${TAVRELLE_GTEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # Node runs the programs: files straight from the disk, the module compiled synchronously (the
 # asynchronous path of this Emscripten fetches a file path, which node's fetch refuses), the

@@ -48,7 +48,7 @@ set(TAVRELLE_SHELL ${CMAKE_BINARY_DIR}/shell.html)
 add_custom_command(OUTPUT ${TAVRELLE_SHELL}
   COMMAND ${CMAKE_COMMAND} -DPAGE=${TAVRELLE_WEB_SOURCE}/index.html
     -DCONTROLS=${TAVRELLE_NATIVE_PAGE_CONTROLS} -DTOUCH_BUTTONS=${TAVRELLE_NATIVE_PAGE_BUTTONS}
-    -DOUTPUT=${TAVRELLE_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
+    -DVERSION=${PROJECT_VERSION} -DOUTPUT=${TAVRELLE_SHELL} -P ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
   DEPENDS ${TAVRELLE_WEB_SOURCE}/index.html ${TAVRELLE_NATIVE_PAGE_CONTROLS} ${TAVRELLE_NATIVE_PAGE_BUTTONS}
     ${CMAKE_SOURCE_DIR}/cmake/page_shell.cmake
   VERBATIM)
@@ -134,10 +134,11 @@ foreach(case startup_lines kitchen_picture l_logs_start_camera w_and_wheel_move 
     page_keeps_the_keys_the_game_leaves
     gamepad_moves_turns_and_places phone_touch_plays phone_buttons_press_and_release
     pad_present_before_the_game_starts pad_of_a_thousand_buttons_is_harmless slow_frame_keeps_a_60_ms_tap
-    desktop_shows_no_touch_controls
+    desktop_shows_no_touch_controls touch_screen_hint_and_help_list_speak_of_touch
     axe_finds_nothing_on_desktop_or_phone screen_stays_on_while_played full_screen_holds_landscape
     phone_keeps_clear_of_the_notch
-    options_hold_after_a_reload options_by_touch_and_pad two_tabs_keep_both_changes)
+    options_hold_after_a_reload options_by_touch_and_pad two_tabs_keep_both_changes
+    click_after_the_options_only_takes_the_mouse)
   add_test(NAME web_${case} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${case})
   set_tests_properties(web_${case} PROPERTIES LABELS web TIMEOUT 240
     ENVIRONMENT "TAVRELLE_WEB_DIR=${TAVRELLE_WEB_DIR};TAVRELLE_MISSING_BLACK_DIR=${CMAKE_BINARY_DIR}/missing-black;TAVRELLE_NATIVE_RUN_DIR=${TAVRELLE_NATIVE_RUN_DIR};TAVRELLE_NATIVE_HEADLESS=${TAVRELLE_NATIVE_HEADLESS}")

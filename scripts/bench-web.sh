@@ -11,10 +11,10 @@ ROUNDS=${BENCH_WEB_ROUNDS:-3}
 OUT=${BENCH_OUT:-$ROOT/build/bench-results}
 export NODE_PATH=/usr/share/nodejs  # Debian's emcc finds its JavaScript modules there
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/install-deps.sh test
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_TESTS=ON >/dev/null
 cmake --build build --target game_data colony_timing
-emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_TESTS=ON \
   -DTAVRELLE_NATIVE_RUN_DIR="$ROOT/build/run" >/dev/null
 cmake --build build-wasm --target colony_timing
 

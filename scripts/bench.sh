@@ -21,8 +21,8 @@ STARTS=${BENCH_STARTS:-5}
 OUT=${BENCH_OUT:-$ROOT/build/bench-results}
 COLONY_CAMERA="0 6 0.5 -3.9 -1.5"  # x y z, horizontal and vertical angle: straight down on the ants
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/install-deps.sh test
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_TESTS=ON >/dev/null
 cmake --build build -j2 --target game_data tavrelle tavrelle_bench bench_clear_present
 mkdir -p "$OUT"
 RUN=$ROOT/build/run

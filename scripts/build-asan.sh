@@ -5,5 +5,5 @@
 #   scripts/build-asan.sh [cmake --build arguments, e.g. --target fuzzers]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELLE_SANITIZE=ON -DTAVRELLE_TESTS=ON >/dev/null
 cmake --build build-asan "$@"

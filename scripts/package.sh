@@ -4,7 +4,7 @@
 # desktop-file-validate and appstreamcli find nothing wrong. Any failure ends with a non-zero exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh lintian desktop-file-utils appstream dpkg-dev fakeroot file
+scripts/install-deps.sh play lintian desktop-file-utils appstream dpkg-dev fakeroot file
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --target installed_files
@@ -48,7 +48,7 @@ desktop-file-validate "$check/root/usr/share/applications/tavrelle.desktop" || p
 appstreamcli validate --no-net "$check/root/usr/share/metainfo/tavrelle.metainfo.xml" || problem "appstreamcli validate"
 
 # Warnings fail too, except one: a manual page would need /usr/share/man, outside the game's
-# folders, and the game takes no options to document.
+# folders; the game's two options are told by `tavrelle --help`.
 echo "== lintian"
 lintian --fail-on error,warning --suppress-tags no-manual-page "$deb" || problem "lintian"
 

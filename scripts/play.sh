@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the game and starts it from its run directory. Without a display it runs the game
+# Installs what the game's build and run need (scripts/install-deps.sh play: no test or browser
+# kit), builds the game and its data only, and starts it from its run directory. Without a display it runs the game
 # under Xvfb for a few seconds and saves what it drew to build/screenshot.png, taken by the
 # game itself (F12).
 #   TAVRELLE_PLAY_SECONDS  how long the game runs before the picture (default 6)
 #   TAVRELLE_PLAY_KEYS     keys pressed a second before it, as xdotool names them (e.g. "F2 F3")
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh play
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
+cmake --build build --target tavrelle game_data
 cd build/run
 if [ -n "${DISPLAY:-}" ]; then
   exec ./tavrelle

@@ -75,10 +75,10 @@ end_to_end() {
 }
 
 phase installs
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 phase "Release build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_TESTS=ON >/dev/null
 if [ "$quick" = 1 ]; then
   # What its tests run, and no more: no benchmarks, no package files.
   cmake --build build --target tavrelle_tests web_input_mapping_test xwindow

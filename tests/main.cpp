@@ -19,6 +19,8 @@ class CleanStart : public testing::EmptyTestEventListener {
     platform::headless::resetFullScreen();
     platform::headless::resetSettingsStore();
     platform::headless::resetRumbles();
+    platform::headless::setConnectedPads({});
+    platform::headless::setTouchScreen(false);
     platform::showTouchStick({});
     platform::keepScreenOn(false);
     platform::setInputCallbacks({});

@@ -5,6 +5,8 @@
 #include "app/in_force.h"
 #include "app/input/play_input.h"
 #include "app/options/options_input.h"
+#include "platform/gamepad.h"
+#include "platform/touch.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ void touch(Game& game, const InputEvent& e) {
 // The open options hold the camera: the mouse neither looks nor moves it.
 void actOn(Game& game, const InputEvent& e) {
   const bool play = !game.optionsScreen.open;
+  game.handsSeen |= e.kind != EventKind::FocusLost && e.kind != EventKind::WindowClose && e.kind != EventKind::PadRemoved;
   switch (e.kind) {
     case EventKind::Press: press(game, e); break;
     case EventKind::Release: release(game, e); break;
@@ -95,6 +98,12 @@ void recordInput(Game& game, const InputEvent& event) { game.inputRecord.push_ba
 void actOnInput(Game& game) {
   for (const InputEvent& e : game.inputRecord) actOn(game, e);
   game.inputRecord.clear();
+  // Before the player's hands are seen, those the platform expects: a touch screen's fingers, a
+  // pad that is there, else the keyboard and the mouse.
+  if (!game.handsSeen)
+    game.lastDevice = platform::touchScreen()                      ? Device::Touch
+                      : platform::gamepad::connectedPads().count > 0 ? Device::Gamepad
+                                                                     : Device::KeyboardMouse;
 }
 
 void actOnTouches(Game& game) {

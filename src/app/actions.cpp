@@ -12,11 +12,14 @@
 
 namespace {
 
-void logCamera(const Game& game) {
-  platform::log("Camera pos %f %f %f", static_cast<double>(game.cameraPos.x), static_cast<double>(game.cameraPos.y),
-                static_cast<double>(game.cameraPos.z));
-  platform::log("Camera angle horizontal %f", static_cast<double>(game.horizontalAngle));
-  platform::log("Camera angle vertical %f", static_cast<double>(game.verticalAngle));
+// The log's three lines, and a notice of the same values for the player who has no log at hand.
+void logCamera(Game& game) {
+  const double x = game.cameraPos.x, y = game.cameraPos.y, z = game.cameraPos.z;
+  const double horizontal = game.horizontalAngle, vertical = game.verticalAngle;
+  platform::log("Camera pos %f %f %f", x, y, z);
+  platform::log("Camera angle horizontal %f", horizontal);
+  platform::log("Camera angle vertical %f", vertical);
+  showNotice(game, "Camera %.2f %.2f %.2f, angles %.3f %.3f", x, y, z, horizontal, vertical);
 }
 
 void toggleEveryObject(Game& game) {
@@ -62,9 +65,15 @@ void actOnce(Game& game, Action action) {
       if (!platform::requestScreenshot()) platform::log("Screenshots cannot be saved here.");
       break;
     case Action::ToggleOptions: toggleOptions(game); break;
+    case Action::ResetView:
+      game.cameraPos = kStartCameraPos;
+      game.horizontalAngle = kStartHorizontalAngle;
+      game.verticalAngle = kStartVerticalAngle;
+      break;
     case Action::PlaceOrTakePizza:
-      clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
-                 game.render.meshVertexStructure);
+      if (clickPizza(game.scene, game.colony.scentField, game.cameraPos, game.lookDirection,
+                     game.render.meshVertexStructure) == PizzaClick::NoneLeft)
+        showNotice(game, "%s", kNoPizzaLeft);
       break;
     case Action::OpenOrCloseDoor:
       if (game.scene.pickedObject) requestToggle(*game.scene.pickedObject, static_cast<float>(game.gameTime));

@@ -10,6 +10,7 @@
 #include "app/overlays/hud.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "scene/mesh_object.h"
@@ -88,12 +89,18 @@ void updateAndDrawFrame(Game& game) {
   drawColony(game.colony, ant.tex);
   drawScentCloud(game);
 
+  noticeScreenshots(game);
+  const platform::gamepad::ConnectedPads pads = platform::gamepad::connectedPads();
+  if (pads.family != game.overlays.padFamily) {
+    game.overlays.padFamily = pads.family;
+    nameControls(game);
+  }
   drawHud(game);
   drawScentMap(game);
   drawOverlays(game);
   if (game.optionsScreen.open)
     drawOptions(*game.hudPainter, {game.hudFont, game.smallFont, game.titleFont}, game.optionsScreen, game.settings.values,
-                game.settings.message.c_str());
+                game.settings.message.c_str(), pads);
   const uint64_t end = platform::counter();
   game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
                        milliseconds(drawn, updated),

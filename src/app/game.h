@@ -36,6 +36,11 @@ struct HeldInputs {
   bool holds(Action action, const BindingsInForce& bindings) const;
 };
 
+// Where and how the camera starts, and where "back to the start view" puts it again.
+constexpr Vec3 kStartCameraPos{-5.5f, 6.0f, 10.0f};
+constexpr float kStartHorizontalAngle = -3.8955750465393066f;
+constexpr float kStartVerticalAngle = -0.5f;
+
 struct Game {
   Game() = default;
   // The game's own Game lives until the process ends; tests and tools that build many games
@@ -45,9 +50,9 @@ struct Game {
   Game& operator=(const Game&) = delete;
 
   // Camera
-  Vec3 cameraPos{-5.5f, 6.0f, 10.0f};
-  float horizontalAngle = -3.8955750465393066f;
-  float verticalAngle = -0.5f;
+  Vec3 cameraPos = kStartCameraPos;
+  float horizontalAngle = kStartHorizontalAngle;
+  float verticalAngle = kStartVerticalAngle;
   Vec3 lookDirection;
   Vec3 cameraUp;
   Mat4 viewMatrix;
@@ -66,6 +71,7 @@ struct Game {
   TouchGestures touches;
   platform::TouchStick shownStick;  // as the page was last asked to show it
   Device lastDevice = Device::KeyboardMouse;  // the help lists its controls
+  bool handsSeen = false;  // an input came: until then lastDevice is the platform's expectation
 
   // Clock and loop, in seconds
   double startTime = 0;

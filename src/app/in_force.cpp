@@ -8,6 +8,7 @@
 
 #include "app/camera.h"
 #include "app/controls/input_names.h"
+#include "app/controls/pad_labels.h"
 #include "app/game.h"
 #include "app/options/options_input.h"
 #include "app/options/options_overlay.h"
@@ -21,9 +22,11 @@
 namespace {
 
 // A help line's inputs: the table's words while every action of the line (its row and the rows
-// after it without words of their own) has its default inputs on the line's device; else the
-// names of the inputs in force, in the line's order.
-void helpLineInputs(const Settings& settings, const Settings& defaults, int first, char (&out)[40]) {
+// after it without words of their own) has its default inputs on the line's device and a pad's
+// family is not known; else the names of the inputs in force (a pad's by its family's labels),
+// in the line's order.
+void helpLineInputs(const Settings& settings, const Settings& defaults, int first,
+                    platform::gamepad::PadFamily family, char (&out)[40]) {
   const std::span<const Binding> table = bindingTable();
   const Device device = deviceOf(table[first].input.kind);
   std::snprintf(out, sizeof out, "%s", helpWordsOf(first));
@@ -36,12 +39,18 @@ void helpLineInputs(const Settings& settings, const Settings& defaults, int firs
     actions[count++] = table[row].action;
     changed |= inputsOf(settings, table[row].action, device) != inputsOf(defaults, table[row].action, device);
   }
-  if (!changed) return;
+  const bool labelled = device == Device::Gamepad && family != platform::gamepad::PadFamily::Unknown;
+  if ((!changed && !labelled) || count == 0) return;  // no bindable row: the sticks, alike in every family
   InputNameList names(out);
   for (int i = 0; i < count; ++i)
-    for (const Input& input : inputsOf(settings, actions[i], device)) names.add(input);
+    for (const Input& input : inputsOf(settings, actions[i], device)) {
+      if (labelled) names.add(padLabel(input, family));
+      else names.add(input);
+    }
   if (names.empty()) std::snprintf(out, sizeof out, "none");
 }
+
+}  // namespace
 
 // The hint and the help's last lines name the help's key or button, as the bindings have it.
 void nameControls(Game& game) {
@@ -49,7 +58,7 @@ void nameControls(Game& game) {
   const std::span<const Binding> table = bindingTable();
   const Settings defaults;
   for (int row = 0; row < static_cast<int>(table.size()); ++row)
-    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.helpInputs[row]);
+    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.padFamily, o.helpInputs[row]);
   for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
     const int d = static_cast<int>(device);
     const char* helpInput = "";
@@ -72,8 +81,6 @@ void nameControls(Game& game) {
   platform::showControlInputs(lines.c_str());
 }
 
-}  // namespace
-
 PlatformOffers platformOffers() {
   return {.screenshots = platform::screenshotsAvailable(), .fullScreen = platform::fullScreenAvailable()};
 }
@@ -90,7 +97,7 @@ void applySettings(Game& game) {
 
 // Saved first: the save may bring in what another game changed meanwhile.
 void settingsChanged(Game& game) {
-  if (game.settings.kept) savePlayerSettings(game.settings);
+  if (game.settings.kept && !savePlayerSettings(game.settings)) showNotice(game, "%s", kSettingsNotSaved);
   applySettings(game);
 }
 

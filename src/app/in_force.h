@@ -11,6 +11,10 @@ struct Game;
 PlatformOffers platformOffers();
 // The settings in force on the game, at the start and after every change.
 void applySettings(Game& game);
+// The controls named after the bindings in force and the family of the pad connected: the
+// help's lines, its hint and last line, the page's list (applySettings does it; the frame again
+// when a pad of another family comes).
+void nameControls(Game& game);
 // A change on the options screen: in force at once, and kept where the game keeps the player's
 // settings.
 void settingsChanged(Game& game);

@@ -7,16 +7,18 @@
 #include "scene/mesh_object.h"
 #include "scene/world_object.h"
 
-void clickPizza(Scene& scene, ScentField& scent, Vec3 cameraPos, Vec3 lookDirection,
-                const platform::VertexStructure& meshVertexStructure) {
+PizzaClick clickPizza(Scene& scene, ScentField& scent, Vec3 cameraPos, Vec3 lookDirection,
+                      const platform::VertexStructure& meshVertexStructure) {
   const PickResult pick = pickRay(scene, cameraPos, lookDirection);
   scene.pickedObject = pick.object;
   if (pick.object && pick.object->isPizza) {
     removePizza(scene, scent, pick.object);
-    return;
+    return PizzaClick::Taken;
   }
-  if (pick.distance < std::numeric_limits<float>::infinity() && scene.pizzaCount < kMaxPizzas)
-    placePizza(scene, scent, cameraPos + lookDirection * pick.distance, pick.normal, meshVertexStructure);
+  if (pick.distance == std::numeric_limits<float>::infinity()) return PizzaClick::Nothing;
+  if (scene.pizzaCount >= kMaxPizzas) return PizzaClick::NoneLeft;
+  placePizza(scene, scent, cameraPos + lookDirection * pick.distance, pick.normal, meshVertexStructure);
+  return PizzaClick::Placed;
 }
 
 void placePizza(Scene& scene, ScentField& scent, Vec3 point, Vec3 normal,

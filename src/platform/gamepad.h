@@ -43,6 +43,16 @@ constexpr float axisValue(int axis, double value) {
 constexpr int kMaxPads = 4;
 constexpr bool validPad(int pad) { return pad >= 0 && pad < kMaxPads; }
 
+// The pads' families, as the platform tells them (SDL's controller type, the browser's pad id): the
+// help and the options name the buttons by the family's own labels.
+enum class PadFamily { Unknown, Xbox, PlayStation, Nintendo };
+struct ConnectedPads {
+  int count = 0;
+  PadFamily family = PadFamily::Unknown;  // of the first of them
+};
+// The pads connected now (what only shows what a pad would do asks; no play rests on it).
+ConnectedPads connectedPads();
+
 // Shakes every connected pad that can, both motors at `strength` (0 to 1), for `milliseconds`;
 // nothing where none can.
 void rumble(float strength, int milliseconds);

@@ -18,6 +18,9 @@ constexpr int kMaxImageSide = 4096;  // pixels, wide or tall: 64 MB decoded; the
 bool decodeImage(std::span<const uint8_t> bytes, Image& image);
 // Decodes a PNG file; logs "Image %s" with the path. False when it cannot be opened or decoded.
 bool loadImage(const char* path, Image& image);
+// The window's icon: a file that cannot be opened or decoded ends the program with "Could not
+// open file %s.", as a texture's does. No "Image" line: it is the window's, not the game's.
+Image readWindowIcon(const char* path);
 
 // Decodes a PNG file ahead of the texture made from it, for a start-up that spreads its work:
 // the next Texture of that path takes the pixels, and logs and uploads them as it would have.

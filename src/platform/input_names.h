@@ -19,7 +19,7 @@ inline constexpr KeyName kKeyNames[] = {
     {key::Space, "Space"},  {',', "Comma"},  // a comma separates the inputs of a line
     {key::Escape, "Escape"}, {key::Left, "Left"},       {key::Up, "Up"},           {key::Right, "Right"},
     {key::Down, "Down"},     {key::Control, "Control"}, {key::Enter, "Enter"},     {key::Backspace, "Backspace"},
-    {key::Tab, "Tab"},       {key::PageUp, "Page Up"},  {key::PageDown, "Page Down"},
+    {key::Tab, "Tab"},       {key::Home, "Home"},       {key::PageUp, "Page Up"},  {key::PageDown, "Page Down"},
 };
 inline constexpr int kFunctionKeys = 12;  // F1..F12 follow each other
 

@@ -30,6 +30,7 @@ constexpr int kOtherKeyBase = 0x1000;
 constexpr int Enter = kOtherKeyBase + 40;
 constexpr int Backspace = kOtherKeyBase + 42;
 constexpr int Tab = kOtherKeyBase + 43;
+constexpr int Home = kOtherKeyBase + 74;
 constexpr int PageUp = kOtherKeyBase + 75;
 constexpr int PageDown = kOtherKeyBase + 78;
 

@@ -15,4 +15,14 @@ bool screenshotsAvailable();
 // Waits until every requested screenshot is written or has failed (tests; the end of a run).
 void finishScreenshots();
 
+// What became of a screenshot asked for: written or not, and its file, the user's home folder
+// written "~" ("~/Pictures/Tavrelle/tavrelle-20261218-063012.png").
+struct ScreenshotReport {
+  bool saved = false;
+  char path[512] = {};
+};
+// The next report since the last call, in the order the screenshots were asked for; false when
+// there is none. It never waits: the frame asks once a frame.
+bool takeScreenshotReport(ScreenshotReport& report);
+
 }  // namespace platform

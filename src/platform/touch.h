@@ -25,4 +25,8 @@ struct TouchStick {
 };
 void showTouchStick(const TouchStick& stick);
 
+// Whether the screen is touched rather than pointed at (a phone, a tablet: the browser's coarse
+// pointer): until the player's hands are seen, the help speaks of touch.
+bool touchScreen();
+
 }  // namespace platform

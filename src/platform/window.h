@@ -27,6 +27,7 @@ struct WindowSettings {
   bool minimizable = true;
   int mode = 0;               // 0 window, 1 borderless, 2 exclusive full screen
   int rendererFields[5] = {};  // read by no back-end here
+  const char* icon = nullptr;  // PNG of the window's icon (desktop); null: the system's default
   FrameMeasuring measuring;
 };
 

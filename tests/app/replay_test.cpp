@@ -30,8 +30,11 @@ InputScript parse(const std::string& text) {
 
 TEST(InputScript, FormatsBackToWhatItParsed) {
   const InputScript script =
-      parse("# comment\n0.5 keydown W\n0.75 move -3 4\n1 press 1\n1 wheel -2\n2 keyup Escape\n2.5 focuslost\n3 close\n");
-  ASSERT_EQ(script.events.size(), 7u);
+      parse("# comment\n0.5 keydown W\n0.75 move -3 4\n1 press 1\n1 wheel -2\n1.5 release 1\n2 keyup Escape\n"
+            "2.5 focuslost\n3 close\n");
+  ASSERT_EQ(script.events.size(), 8u);
+  EXPECT_EQ(script.events[4].kind, platform::EventKind::Release);
+  EXPECT_EQ(script.events[4].source, platform::Source::MouseButton);
   const InputScript again = parse(platform::headless::formatInputScript(script));
   ASSERT_EQ(again.events.size(), script.events.size());
   for (size_t i = 0; i < script.events.size(); ++i) EXPECT_TRUE(again.events[i] == script.events[i]) << i;

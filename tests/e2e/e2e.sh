@@ -158,9 +158,50 @@ case_container_indices_past_the_device_are_fatal() {
 }
 
 case_command_line_is_ignored() {
-  start_and_wait_for_counter -- --help -x 42 "two words" shader.vert ''
+  start_and_wait_for_counter -- -x 42 "two words" shader.vert '' -version help
   expect_textured_scene "$E2E_TMP/first.ppm"
   quit_with_escape
+}
+
+# The window carries the game's icon (_NET_WM_ICON: width, height, then ARGB pixels row by row),
+# the run directory's own picture: a few of its pixels compared.
+case_window_shows_the_game_icon() {
+  start
+  local icon=$E2E_RUN_DIR/Data/Icons/tavrelle.png property
+  property=$(xprop -id "$WINDOW" -notype 32c _NET_WM_ICON) || fail "xprop failed"
+  read -r -a cardinals <<<"$(echo "${property#*=}" | tr -d ',')"
+  local width=${cardinals[0]:-0} height=${cardinals[1]:-0}
+  [ "$width" = 48 ] && [ "$height" = 48 ] || fail "_NET_WM_ICON is ${width}x${height}: '${property:0:80}'"
+  [ "${#cardinals[@]}" = $((2 + width * height)) ] || fail "_NET_WM_ICON holds ${#cardinals[@]} values"
+  local x y argb a r g b want
+  for at in 24,24 10,30 36,12 0,0; do
+    x=${at%,*} y=${at#*,}
+    argb=${cardinals[$((2 + y * width + x))]}
+    a=$((argb >> 24 & 255)) r=$((argb >> 16 & 255)) g=$((argb >> 8 & 255)) b=$((argb & 255))
+    want=$(/usr/bin/convert "$icon" -crop "1x1+$x+$y" -depth 8 txt:- |
+      sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p')
+    # Fully transparent pixels may carry any colour.
+    [ "$a" = 0 ] && [ "${want##* }" = 0 ] && continue
+    [ "$r $g $b $a" = "$want" ] || fail "icon pixel $x,$y is ($r $g $b $a), the file's ($want)"
+  done
+  quit_with_escape
+}
+
+# --version and --help answer on the standard output and exit at once, with no display to open a
+# window on; the version is the build's own.
+case_version_and_help_answer_without_a_window() {
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$E2E_BUILD_DIR/CMakeCache.txt")
+  [ -n "$version" ] || fail "no version in the build's cache"
+  (cd "$E2E_RUN_DIR" && env -u DISPLAY ./tavrelle --version x >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") ||
+    fail "--version exited $?"
+  [ "$(game_stdout)" = "Tavrelle $version" ] || fail "--version printed '$(game_stdout)'"
+  (cd "$E2E_RUN_DIR" && env -u DISPLAY ./tavrelle -x --help --version >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr") ||
+    fail "--help exited $?"
+  game_stdout | head -n 1 | grep -qx 'Usage: tavrelle \[--version | --help\]' || fail "--help printed '$(game_stdout)'"
+  grep -q -- "--version  print the version" "$E2E_TMP/stdout" || fail "--help tells nothing of --version"
+  grep -q "Tavrelle $version" "$E2E_TMP/stdout" || fail "--help does not say the version"
+  [ ! -s "$E2E_TMP/stderr" ] || fail "standard error: $(game_stderr)"
 }
 
 # The game writes its presented frames and their time span to TAVRELLE_FRAME_COUNT_FILE at exit.
@@ -309,6 +350,30 @@ case_two_games_keep_both_changes() {
   wait "$second_pid" || rc=$?
   [ "$rc" = 0 ] || fail "the second game ended with $rc: $(cat "$E2E_TMP/stderr2")"
   xdotool windowfocus --sync "$first"
+  quit_with_escape
+}
+
+# The middle button bound to move forward (in the settings file, as the options write it): held,
+# it moves the camera forward; let go, the camera stays where it is.
+case_middle_button_held_moves_and_let_go_stops() {
+  mkdir -p "$XDG_CONFIG_HOME/tavrelle"
+  echo 'keys.move_forward = Mouse middle' >"$XDG_CONFIG_HOME/tavrelle/settings.ini"
+  start
+  local look before after
+  look=$(directions "$START_H" "$START_V" | head -n 1)
+  log_camera
+  before=$(logged_camera_pos)
+  xdotool mousedown 2
+  sleep 0.3  # held that long
+  xdotool mouseup 2
+  log_camera
+  after=$(logged_camera_pos)
+  move_check "$before" "$after" "$look" 1 ||
+    fail "the held middle button moved the camera from ($before) to ($after), not forward"
+  sleep 0.5  # the time the camera must stand still
+  log_camera
+  [ "$(logged_camera_pos)" = "$after" ] ||
+    fail "the camera moved on after the button was let go, from ($after) to ($(logged_camera_pos))"
   quit_with_escape
 }
 

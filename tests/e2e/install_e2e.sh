@@ -53,6 +53,22 @@ case_installed_missing_data_file_is_fatal() {
     fail "standard error is '$(game_stderr)'"
 }
 
+# The installed launcher answers --version with the build's version and --help with the installed
+# README's place, from anywhere and without a display.
+case_installed_launcher_tells_its_version_and_readme() {
+  install_game
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$E2E_BUILD_DIR/CMakeCache.txt")
+  mkdir -p "$E2E_TMP/elsewhere"
+  (cd "$E2E_TMP/elsewhere" && env -u DISPLAY "$ROOT/bin/tavrelle" --version >"$E2E_TMP/stdout") || fail "--version exited $?"
+  [ "$(game_stdout)" = "Tavrelle $version" ] || fail "--version printed '$(game_stdout)'"
+  (cd "$E2E_TMP/elsewhere" && env -u DISPLAY "$ROOT/bin/tavrelle" --help >"$E2E_TMP/stdout") || fail "--help exited $?"
+  local readme
+  readme=$(sed -n 's/^In the game, F1 shows the controls. More in the README: //p' "$E2E_TMP/stdout")
+  [ "$readme" = "$(readlink -f "$ROOT/share/doc/tavrelle/README.md")" ] || fail "--help names the README '$readme'"
+  cmp -s "$readme" "$(dirname "$0")/../../README.md" || fail "the installed README is not the sources' one"
+}
+
 # The installed files are the run directory's data (its top-level files and Data/, less the
 # executable) beside the game's own desktop files, and nothing else: no test, tool or build file.
 case_installed_files_are_the_game_only() {
@@ -62,7 +78,7 @@ case_installed_files_are_the_game_only() {
     (cd "$E2E_RUN_DIR" && find . -maxdepth 1 -type f ! -name tavrelle && find Data -type f) |
       sed -e 's|^\./||' -e 's|^|share/tavrelle/|'
     printf '%s\n' bin/tavrelle lib/tavrelle/tavrelle share/applications/tavrelle.desktop \
-      share/metainfo/tavrelle.metainfo.xml share/doc/tavrelle/copyright share/doc/tavrelle/changelog.gz \
+      share/metainfo/tavrelle.metainfo.xml share/doc/tavrelle/copyright share/doc/tavrelle/changelog.gz share/doc/tavrelle/README.md \
       share/icons/hicolor/{48x48,128x128,256x256}/apps/tavrelle.png
   } | sort >"$expected"
   (cd "$ROOT" && find . ! -type d | sed 's|^\./||' | sort) >"$actual"

@@ -11,8 +11,11 @@ HELP_BACK="40 480 745 150"
 STATS_BACK="12 60 741 78"
 STATS_GRAPH="240 64 756 77"
 PAUSED_LINE="100 26 10 46"
-# The 3D view and the HUD above the hint in the bottom-left corner, which fades after 10 s.
-ABOVE_HINT=1024x728+0+0
+# The 3D view and the HUD above the notices and the hint in the bottom-left corner (the hint
+# fades after 10 s, a notice 3 s after what it tells of).
+ABOVE_HINT=1024x690+0+0
+# The left of a notice's line ("W H X Y"), above the hint.
+NOTICE_AREA="296 24 4 700"
 
 start() { start_and_wait_for_counter; }
 
@@ -116,6 +119,32 @@ case_f12_saves_the_frame_as_shown() {
   xdotool key F12
   wait_for_line '^Screenshot ' 2 || fail "the second F12 logged no \"Screenshot <path>\" line"
   [ "$(ls "$XDG_PICTURES_DIR/Tavrelle" | wc -l)" = 2 ] || fail "two F12 left $(ls "$XDG_PICTURES_DIR/Tavrelle")"
+  quit_with_escape
+}
+
+# Without XDG_PICTURES_DIR in the environment, the pictures folder of the user's user-dirs file
+# (as xdg-user-dir PICTURES names it) takes the screenshots, and the picture says so: a notice on
+# a dark panel above the hint, light text on it, where the floor showed before.
+case_f12_saves_into_the_user_dirs_pictures_folder() {
+  unset XDG_PICTURES_DIR
+  export HOME=$E2E_TMP/home
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+  printf '# written by xdg-user-dirs-update\nXDG_PICTURES_DIR="$HOME/Bilder"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+  start
+  grab "$E2E_TMP/before.ppm"
+  [ "$(count_pixels "$E2E_TMP/before.ppm" $NOTICE_AREA "$PANEL")" -lt 500 ] || fail "the notice's place is dark before F12"
+  xdotool key F12
+  wait_for_line '^Screenshot ' || fail "F12 logged no \"Screenshot <path>\" line"
+  until_shot "$E2E_TMP/notice.ppm" '[ "$(count_pixels "$E2E_TMP/notice.ppm" $NOTICE_AREA "$PANEL")" -gt 3000 ]' \
+    "no notice's panel above the hint after F12"
+  [ "$(count_pixels "$E2E_TMP/notice.ppm" $NOTICE_AREA 'r > 200 && g > 200 && b > 200')" -gt 150 ] ||
+    fail "no text on the notice's panel"
+  local line path
+  line=$(grep -m1 '^Screenshot ' "$E2E_TMP/stdout")
+  path=${line#Screenshot }
+  [[ "$path" =~ ^$HOME/Bilder/Tavrelle/tavrelle-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "saved as $path"
+  [ "$(/usr/bin/identify -format '%m %w %h' "$path")" = "PNG 1024 768" ] || fail "no picture at $path"
+  [ ! -e "$HOME/Pictures" ] || fail "~/Pictures was made as well"
   quit_with_escape
 }
 

@@ -74,13 +74,34 @@ TEST(ScreenshotName, DateTimeAndASuffixFromTheSecond) {
   for (const auto& c : cases) EXPECT_EQ(shots::fileName("Tavrelle", c.time, c.n), c.name);
 }
 
+// The environment's variable first, then the user-dirs file's folder, then ~/Pictures.
 TEST(ScreenshotFolder, PicturesFolderOfTheUser) {
-  EXPECT_EQ(shots::folder("Tavrelle", "/data/pics", "/home/ann"), "/data/pics/Tavrelle");
-  EXPECT_EQ(shots::folder("Tavrelle", nullptr, "/home/ann"), "/home/ann/Pictures/Tavrelle");
-  EXPECT_EQ(shots::folder("Tavrelle", "", "/home/ann"), "/home/ann/Pictures/Tavrelle") << "an empty variable is no folder";
-  const std::string fallback = shots::folder("Tavrelle", nullptr, nullptr);
-  EXPECT_TRUE(fallback.ends_with("/Pictures/Tavrelle")) << fallback;
-  EXPECT_GT(fallback.size(), std::string("/Pictures/Tavrelle").size()) << "the home folder of the user";
+  const std::optional<std::string> none, bilder = "/home/ann/Bilder";
+  EXPECT_EQ(shots::folder("Tavrelle", "/data/pics", bilder, "/home/ann"), "/data/pics/Tavrelle");
+  EXPECT_EQ(shots::folder("Tavrelle", nullptr, bilder, "/home/ann"), "/home/ann/Bilder/Tavrelle");
+  EXPECT_EQ(shots::folder("Tavrelle", "", bilder, "/home/ann"), "/home/ann/Bilder/Tavrelle") << "an empty variable is no folder";
+  EXPECT_EQ(shots::folder("Tavrelle", nullptr, none, "/home/ann"), "/home/ann/Pictures/Tavrelle");
+}
+
+TEST(ScreenshotFolder, FromTheEnvironmentAndTheUserDirsFile) {
+  TempFolder temp;
+  const std::string home = temp.path().string();
+  fs::create_directories(temp.path() / "config");
+  std::ofstream(temp.path() / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  const struct {
+    std::string pictures, config;  // "": unset, as the game reads an empty variable
+    std::string folder;
+  } cases[] = {
+      {"/data/pics", home + "/config", "/data/pics/Tavrelle"},
+      {"", home + "/config", home + "/Bilder/Tavrelle"},
+      {"", "", home + "/Pictures/Tavrelle"},
+      {"", home + "/nowhere", home + "/Pictures/Tavrelle"},
+  };
+  const ScopedEnv homeVariable("HOME", home);
+  for (const auto& c : cases) {
+    const ScopedEnv pictures("XDG_PICTURES_DIR", c.pictures), config("XDG_CONFIG_HOME", c.config);
+    EXPECT_EQ(shots::folderFromEnvironment("Tavrelle"), c.folder) << c.pictures << " " << c.config;
+  }
 }
 
 TEST(ScreenshotFile, MadeWhereMissingNamedAfterTheSecondNeverOverwritten) {
@@ -167,6 +188,8 @@ TEST_F(ScreenshotGameTest, F12SavesTheFrameAndLogsThePath) {
   const std::string prefix = "Screenshot " + (temp.path() / "Tavrelle").string() + "/tavrelle-";
   ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
   EXPECT_TRUE(line.ends_with(".png")) << line;
+  frame();
+  EXPECT_STREQ(game->overlays.notice.text, ("Screenshot saved: " + line.substr(11)).c_str()) << "and says so";
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(platform::readWholeFile(line.substr(11).c_str(), bytes));
   platform::Image image;
@@ -194,6 +217,8 @@ TEST_F(ScreenshotGameTest, AnUnwritableFolderIsLoggedAndTheGameGoesOn) {
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_TRUE(game->running);
   EXPECT_EQ(platform::headless::recorder().framesPresented, 8);
+  const std::string notSaved = "Screenshot not saved: " + (temp.path() / "file" / "Tavrelle").string() + "/tavrelle-";
+  EXPECT_EQ(std::string(game->overlays.notice.text).rfind(notSaved, 0), 0u) << game->overlays.notice.text;
 }
 
 // Where the back-end saves none (the browser), F12 says so, and the key is left to its usual use.

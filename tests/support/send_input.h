@@ -26,6 +26,10 @@ inline void mousePress(Game& game, int button) {
   platform::headless::pushMousePress(button);
   actNow(game);
 }
+inline void mouseRelease(Game& game, int button) {
+  platform::headless::pushMouseRelease(button);
+  actNow(game);
+}
 inline void mouseWheel(Game& game, int notches) {
   platform::headless::pushMouseWheel(notches);
   actNow(game);

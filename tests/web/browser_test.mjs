@@ -101,9 +101,9 @@ const cases = {
     for (const code of pageKeys) check(seen[code] === false, `${code} lost its page default`);
     const rows = await page.evaluate(() =>
       [...document.querySelectorAll('#keys tr')].map((row) => [...row.cells].map((cell) => cell.textContent).join(': ')));
-    check(rows.length === 15, `the page lists ${rows.length} controls`);
-    check(rows[0] === 'W A S D, arrows: move' && rows[13] === 'Escape: quit' && rows[14] === 'O: options',
-      `the page's list: ${rows.join(', ')}`);
+    check(rows.length === 16, `the page lists ${rows.length} controls`);
+    check(rows[0] === 'W A S D, arrows: move' && rows[13] === 'Escape: quit' && rows[14] === 'O: options' &&
+      rows[15] === 'Home: back to the start view', `the page's list: ${rows.join(', ')}`);
     check(!rows.some((row) => row.startsWith('F12')), 'the page lists F12');
   },
 

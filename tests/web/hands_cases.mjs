@@ -9,7 +9,7 @@ import {
 export const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const kPicture = { left: 162, top: 0, width: 520, height: 390 };
 const kLabels = ['Move up', 'Move down', 'Open or close every door', 'Remove all pizzas', 'Pause the ants', 'Show the controls', 'Scent view',
-  'Options'];
+  'Options', 'Back to the start view'];
 
 // The start view looks along (cos v sin h, sin v, cos v cos h).
 function alongView(before, after, h, v) {
@@ -337,14 +337,16 @@ export const cases = {
     check(Math.abs(rise.along) < 1e-3 && lifted.pos[1] > start.pos[1], `Move up moved ${JSON.stringify(rise)}`);
 
     // Help, pressed once, opens the game's help panel over the picture; pressed again, closes it.
+    // Above the notices' line: the camera's notice of L fades meanwhile.
     const picture = async () => (await canvasPicture(page)).picture;
+    const aboveNotices = [0, 0, 1024, 690];
     const shown = await picture();
     await fingers.down(2, ...(await box('Show the controls')));
     await fingers.up();
-    await waitFor(async () => changedShare(shown, await picture()) > 0.1, 'the help panel', 10000);
+    await waitFor(async () => changedShare(shown, await picture(), aboveNotices) > 0.1, 'the help panel', 10000);
     await fingers.down(3, ...(await box('Show the controls')));
     await fingers.up();
-    await waitFor(async () => changedShare(shown, await picture()) < 0.03, 'the help panel to close', 10000);
+    await waitFor(async () => changedShare(shown, await picture(), aboveNotices) < 0.03, 'the help panel to close', 10000);
   },
 
   // A pad the page already had when the game started (plugged in, or a button pressed while the
@@ -447,6 +449,28 @@ export const cases = {
       await waitFor(async () => (await crosshairNow(page)) === 'red', 'the pizza under the crosshair', 10000);
       return;
     }
+  },
+
+  // On a touch screen the help speaks of touch from the first frame: the hint is the touch one
+  // (its panel reaches past where "F1 controls" ends) and the page's list of the controls starts
+  // with the touch section, whose lines are the touch help's and the buttons'.
+  async touch_screen_hint_and_help_list_speak_of_touch({ page, url }) {
+    await page.setViewport(kPhone);
+    await openGame(page, url);
+    const { picture } = await canvasPicture(page);
+    const scale = picture.width / 1024;
+    const y = Math.round(739 * scale);
+    let panel = 0, all = 0;
+    for (let x = Math.round(150 * scale); x < Math.round(210 * scale); ++x, ++all) {
+      const [r, g, b] = picture.rgb(x, y);
+      if (r < 75 && g < 75 && b < 80) ++panel;
+    }
+    check(panel > 0.8 * all, `the first hint's panel covers ${panel} of ${all} pixels past "F1 controls"`);
+    const lists = await page.evaluate(() => [...document.querySelectorAll('#control-lists section')].map((s) =>
+      ({ id: s.id, rows: [...s.querySelectorAll('tr')].map((r) => [...r.cells].map((c) => c.textContent).join(': ')) })));
+    check(lists.map((l) => l.id).join() === 'controls-touch,controls-keys,controls-pad', `the sections: ${lists.map((l) => l.id)}`);
+    check(lists[0].rows[0] === 'Left thumb: move' && lists[0].rows.includes('Start view: Back to the start view'),
+      `the touch list: ${lists[0].rows.join(', ')}`);
   },
 
   // A desktop window shows no touch controls and no stick, before and after mouse clicks.

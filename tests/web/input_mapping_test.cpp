@@ -62,7 +62,8 @@ TEST_F(WebInputMapping, KeysGiveTheDesktopCodes) {
 TEST_F(WebInputMapping, OnlyTheGamesKeysLoseTheirPageDefault) {
   using namespace platform;
   const int gameKeys[] = {key::W, key::A, key::S, key::D, key::L, key::P, key::R, key::T, key::Space, key::Escape,
-                          key::Left, key::Up, key::Right, key::Down, key::Control, key::F1, key::F2, key::F3, key::F12};
+                          key::Left, key::Up, key::Right, key::Down, key::Control, key::F1, key::F2, key::F3, key::F12,
+                          key::Home};
   for (const bool screenshots : {true, false}) {
     for (const KeyPair& pair : kKeys) {
       const int code = web::keyCode(pair.code);

@@ -1,7 +1,9 @@
 // The options screen in the browser: a change kept in the browser's storage and in force after a
 // reload, and the screen worked by touch on a phone and by a standard pad. Cases of
 // browser_test.mjs.
-import { check, openGame, pageState, logCamera, pressKey, waitFor, canvasPicture, framesPass } from './lib.mjs';
+import {
+  check, openGame, pageState, logCamera, pressKey, waitFor, canvasPicture, framesPass, clickCanvas, pointerLocked,
+} from './lib.mjs';
 import { kPhone, installPads, touchscreen, changedShare } from './hands_cases.mjs';
 
 const kSettings = 'tavrelle.settings';  // the browser's storage item of the settings text
@@ -26,6 +28,8 @@ async function optionsShown(page, closed, what) {
   await waitFor(async () => (share = changedShare(closed, (await canvasPicture(page)).picture)) > 0.1, what, 10000)
     .catch((error) => { throw new Error(`${error.message}: ${(share * 100).toFixed(1)}% of the picture changed`); });
 }
+
+const pizzaLines = (lines) => lines.filter((l) => l.type === 'log' && l.text.startsWith('Image Data/Textures/pizza.png')).length;
 
 export const cases = {
   // Two tabs of the game, each changing a setting on its options screen: the field of view in the
@@ -63,6 +67,32 @@ export const cases = {
     await framesPass(page, 3, 'in the first tab');
     check((await pageState(page)).state === 'running' && (await pageState(second)).state === 'running', 'a tab stopped');
     await second.close();
+  },
+
+  // The first click after the options, as at the start, only takes the mouse: no pizza; the next
+  // one places one. The options closed by their key, by Escape and by the mouse's right button
+  // (Back).
+  async click_after_the_options_only_takes_the_mouse({ page, url, lines }) {
+    await openGame(page, url);
+    await clickCanvas(page);
+    await waitFor(() => pointerLocked(page), 'the pointer lock', 5000);
+    for (const close of ['KeyO', 'Escape', 'right click']) {
+      const closed = (await canvasPicture(page)).picture;
+      await pressKey(page, 'KeyO');
+      await optionsShown(page, closed, 'the options screen');
+      await waitFor(async () => !(await pointerLocked(page)), 'the pointer set free by the options', 5000);
+      if (close === 'right click') await clickCanvas(page, 'right');
+      else await pressKey(page, close);
+      await framesPass(page, 3, `after closing with ${close}`);
+      const before = pizzaLines(lines);
+      await clickCanvas(page);
+      await waitFor(() => pointerLocked(page), `the pointer taken again after ${close}`, 5000);
+      await framesPass(page, 3, 'after the click that took the mouse');
+      check(pizzaLines(lines) === before, `the click that took the mouse after ${close} placed a pizza`);
+      await clickCanvas(page);
+      await waitFor(() => pizzaLines(lines) === before + 1, `a pizza from the next click after ${close}`, 5000);
+      await pressKey(page, 'KeyR');
+    }
   },
 
   // O opens the options; on the keys' page the forward key is rebound to I with the keyboard; the

@@ -96,7 +96,7 @@ async function barsKeepOutOfThePicture(page) {
       }, fonts.css);
       const where = `${view.join(' x ')} with ${fonts.name}`;
       const shown = items.map((item) => item.name).join();
-      check(items.filter((item) => item.touch).length === 8 && /help-link,fullscreen/.test(shown), `${where}: shown ${shown}`);
+      check(items.filter((item) => item.touch).length === 9 && /help-link,fullscreen/.test(shown), `${where}: shown ${shown}`);
       const [left, top] = picture, right = left + width, bottom = top + height;
       const inside = ([l, t, r, b]) => r > left + 0.5 && l < right - 0.5 && b > top + 0.5 && t < bottom - 0.5;
       for (const item of items) {

@@ -91,6 +91,10 @@ constexpr Binding kBindings[] = {
     {pressing(key::O), Action::ToggleOptions, "O", "options"},
     {padButton(pad::Guide), Action::ToggleOptions, kByName, "options"},
     pageButton(7, Action::ToggleOptions, "Options", "Options"),
+    // The way back for a player lost outside the kitchen.
+    {pressing(key::Home), Action::ResetView, "Home", "back to the start view"},
+    {padButton(pad::RightStick), Action::ResetView, "Right stick press", "back to the start view"},
+    pageButton(8, Action::ResetView, "Back to the start view", "Start view"),
 };
 constexpr int kRows = static_cast<int>(std::size(kBindings));
 static_assert(kRows <= kMaxBindings);

@@ -35,6 +35,7 @@ enum class Action {
   ToggleFullScreen,
   SaveScreenshot,
   ToggleOptions,
+  ResetView,  // the camera back where and as it started
   Quit,
 };
 constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;

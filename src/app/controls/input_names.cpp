@@ -42,6 +42,7 @@ constexpr ActionNames kActionNames[] = {
     {"toggle_full_screen", "Full screen"},
     {"save_screenshot", "Screenshot"},
     {"toggle_options", "Options"},
+    {"reset_view", "Back to the start view"},
     {"quit", "Quit"},
 };
 static_assert(std::size(kActionNames) == kActionCount, "a name for every action");
@@ -152,9 +153,13 @@ bool inputOfName(std::string_view name, Input& input) {
 bool sameLetters(std::string_view a, std::string_view b) { return platform::sameLetters(a, b); }
 
 void InputNameList::add(Input input) {
-  if (out_.empty()) return;
   char name[kInputNameBytes];
   formatInputName(input, name);
+  add(name);
+}
+
+void InputNameList::add(const char* name) {
+  if (out_.empty()) return;
   const int wrote = std::snprintf(out_.data() + used_, out_.size() - used_, "%s%s", used_ ? ", " : "", name);
   used_ = std::min(out_.size() - 1, used_ + static_cast<size_t>(std::max(wrote, 0)));
 }

@@ -41,6 +41,7 @@ class InputNameList {
     if (!out_.empty()) out_[0] = '\0';
   }
   void add(Input input);
+  void add(const char* name);  // a name of the caller's own (a pad's label)
   bool empty() const { return used_ == 0; }
 
  private:

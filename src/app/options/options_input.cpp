@@ -88,6 +88,8 @@ void closed(Game& game) {
 }
 
 OptionsAnswer command(Game& game, OptionsCommand command) {
+  game.optionsScreen.device = game.lastDevice;
+  game.optionsScreen.padFamily = game.overlays.padFamily;
   OptionsAnswer answer;
   answer.settingsChanged = optionsCommand(game.optionsScreen, game.settings.values, command);
   if (!game.optionsScreen.open) closed(game);
@@ -130,6 +132,7 @@ void toggleOptions(Game& game) {
     return;
   }
   openOptions(screen);
+  screen.device = game.lastDevice;
   letGoOfEverything(game);
   platform::unlockMouse();
 }

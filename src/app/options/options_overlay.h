@@ -2,6 +2,7 @@
 // The options screen drawn over the picture with the HUD's painter, as the controls help is:
 // the same on the desktop, in the browser and on a phone. Draws without allocating.
 #include "app/options/options_screen.h"
+#include "platform/gamepad.h"
 
 namespace platform {
 class Painter;
@@ -15,10 +16,12 @@ struct OptionsFonts {
   platform::Font* title;  // 34
 };
 
-// The page's tabs, its rows with the focus marked, the notice of the last change and `message`
-// (that the settings could not all be read, or cannot be saved; "" for none).
+// The page's tabs, its rows with the focus marked, what the focused row does, the notice of the
+// last change (on a pad's page without a pad, that none is connected) and `message` (that the
+// settings could not all be read, or cannot be saved; "" for none), and how the hands in use
+// work it.
 void drawOptions(platform::Painter& painter, const OptionsFonts& fonts, const OptionsScreen& screen,
-                 const Settings& settings, const char* message);
+                 const Settings& settings, const char* message, platform::gamepad::ConnectedPads pads);
 
 // What lies at a point of the logical frame on the screen as drawn: a page's tab, a row, or
 // nothing. On a row's value, `side` is -1 on its left half and +1 on its right half (less and

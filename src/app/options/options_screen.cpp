@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/controls/input_names.h"
+#include "app/controls/pad_labels.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ float stepped(const SettingRow& row, float value, int direction) {
 }  // namespace
 
 void optionsLine(const OptionsScreen& screen, const Settings& settings, const OptionsRow& row, bool focused,
-                 OptionsLine& line) {
+                 OptionsLine& line, platform::gamepad::PadFamily family) {
   line.focused = focused;
   line.value[0] = '\0';
   switch (row.kind) {
@@ -63,14 +64,49 @@ void optionsLine(const OptionsScreen& screen, const Settings& settings, const Op
         return;
       }
       InputNameList names(line.value);
-      for (const BoundInput& bound : settings.bindings)
-        if (bound.action == row.action && deviceOf(bound.input.kind) == device) names.add(bound.input);
+      for (const BoundInput& bound : settings.bindings) {
+        if (bound.action != row.action || deviceOf(bound.input.kind) != device) continue;
+        if (device == Device::Gamepad && family != platform::gamepad::PadFamily::Unknown)
+          names.add(padLabel(bound.input, family));
+        else
+          names.add(bound.input);
+      }
       if (names.empty()) std::snprintf(line.value, sizeof line.value, "none");
       return;
     }
     case OptionsRowKind::ResetPage: line.label = "Reset this page"; return;
     case OptionsRowKind::ResetAll: line.label = "Reset everything"; return;
   }
+}
+
+HandsWords handsWords(Device device, platform::gamepad::PadFamily family) {
+  using platform::gamepad::PadFamily;
+  switch (device) {
+    case Device::Gamepad:
+      switch (family) {
+        case PadFamily::PlayStation:
+          return {"Press Cross", "D-pad: choose and change   Cross: select   L1, R1: page   Circle: back"};
+        case PadFamily::Nintendo: return {"Press A", "D-pad: choose and change   A: select   L, R: page   B: back"};
+        case PadFamily::Xbox:
+        case PadFamily::Unknown: break;
+      }
+      return {"Press A", "D-pad: choose and change   A: select   LB, RB: page   B: back"};
+    case Device::Touch: return {"Tap", "Tap a row to select it, drag a number to change it, tap a page's name"};
+    case Device::KeyboardMouse: break;
+  }
+  return {"Press Enter", "Arrows: choose and change   Enter: select   Tab: page   Backspace: back"};
+}
+
+const char* rowDescription(const OptionsRow& row, SettingsPage page) {
+  switch (row.kind) {
+    case OptionsRowKind::Setting: return row.setting->description;
+    case OptionsRowKind::Binding:
+      return page == SettingsPage::Keys ? "Select, then press the new key or mouse button for this action."
+                                        : "Select, then press the new pad button for this action.";
+    case OptionsRowKind::ResetPage: return "Every setting of this page back to the game's own (asks first).";
+    case OptionsRowKind::ResetAll: return "Every setting and input of every page back to the game's own (asks first).";
+  }
+  return "";
 }
 
 const char* pageTitle(SettingsPage page) {
@@ -103,6 +139,7 @@ int optionsRows(SettingsPage page, std::span<OptionsRow> rows) {
 void openOptions(OptionsScreen& screen) {
   screen.open = true;
   screen.waitingForInput = false;
+  screen.askingToReset = false;
   screen.notice[0] = '\0';
 }
 
@@ -114,6 +151,10 @@ bool optionsCommand(OptionsScreen& screen, Settings& settings, OptionsCommand co
   const int count = rowCount(screen.page);
   const OptionsRow row = focused(screen);
   const Settings before = settings;
+  // A reset asks once: its question holds for the next select of the same row only.
+  const bool asked = screen.askingToReset;
+  screen.askingToReset = false;
+  if (asked) screen.notice[0] = '\0';
   switch (command) {
     case OptionsCommand::Up:
     case OptionsCommand::Down:
@@ -144,8 +185,23 @@ bool optionsCommand(OptionsScreen& screen, Settings& settings, OptionsCommand co
           if (row.setting->flag) settings.*row.setting->flag = !(settings.*row.setting->flag);
           break;
         case OptionsRowKind::Binding: screen.waitingForInput = true; break;
-        case OptionsRowKind::ResetPage: resetPage(settings, screen.page); break;
-        case OptionsRowKind::ResetAll: settings = Settings(); break;
+        case OptionsRowKind::ResetPage:
+        case OptionsRowKind::ResetAll:
+          if (!asked) {
+            screen.askingToReset = true;
+            say(screen, "%s again to reset", handsWords(screen.device, screen.padFamily).select);
+            return false;
+          }
+          if (row.kind == OptionsRowKind::ResetPage) resetPage(settings, screen.page);
+          else settings = Settings();
+          if (settings == before)
+            say(screen, "Nothing to reset: %s", row.kind == OptionsRowKind::ResetPage
+                                                   ? "this page has the game's own settings."
+                                                   : "every page has the game's own settings.");
+          else
+            say(screen, "%s", row.kind == OptionsRowKind::ResetPage ? "This page is back to the game's own settings."
+                                                                     : "Every page is back to the game's own settings.");
+          return !(settings == before);
       }
       break;
   }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/settings/settings.h"
+#include "platform/gamepad.h"
 
 // The page's last two rows reset the page and every page.
 enum class OptionsRowKind { Setting, Binding, ResetPage, ResetAll };
@@ -27,6 +28,9 @@ struct OptionsScreen {
   SettingsPage page = SettingsPage::Look;
   int focus = 0;                 // the row with the focus
   bool waitingForInput = false;  // "press the new input" for the focused action
+  bool askingToReset = false;    // a reset row was selected once: the next select resets
+  Device device = Device::KeyboardMouse;  // the hands on the screen: the question names their key
+  platform::gamepad::PadFamily padFamily = platform::gamepad::PadFamily::Unknown;  // a pad's, by its labels
   // What the last change did beyond itself ("F2 now toggles the help; F1 went to scent view"),
   // or why it was refused; "" when there is nothing to say.
   char notice[kNoticeBytes] = {};
@@ -39,11 +43,21 @@ struct OptionsLine {
   char value[64] = {};
   bool focused = false;
 };
+// A pad's inputs by the labels of the family connected (app/controls/pad_labels.h) where it is known.
 void optionsLine(const OptionsScreen& screen, const Settings& settings, const OptionsRow& row, bool focused,
-                 OptionsLine& line);
+                 OptionsLine& line, platform::gamepad::PadFamily family = platform::gamepad::PadFamily::Unknown);
 constexpr const char* kPressTheNewInput = "Press a new input";
 
 const char* pageTitle(SettingsPage page);
+// How the hands on the screen work it: their select ("Press Enter", "Press A", "Tap") and the
+// line of hints under the rows.
+struct HandsWords {
+  const char* select;
+  const char* hint;
+};
+HandsWords handsWords(Device device, platform::gamepad::PadFamily family = platform::gamepad::PadFamily::Unknown);
+// What the row does, in one line: shown under the rows while it has the focus.
+const char* rowDescription(const OptionsRow& row, SettingsPage page);
 // A page's rows, in order, into `rows` (at least OptionsScreen::kMaxRows); their count.
 int optionsRows(SettingsPage page, std::span<OptionsRow> rows);
 

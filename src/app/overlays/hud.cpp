@@ -4,26 +4,26 @@
 #include <cstdio>
 
 #include "app/game.h"
-#include "app/overlays/hud.h"
+#include "app/overlays/crosshair.h"
+#include "app/overlays/overlay_layout.h"
 #include "platform/font.h"
 #include "platform/logical_frame.h"
 #include "platform/painter.h"
 #include "scene/world_object.h"
+#include "tavrelle_version.h"
 
 namespace {
 
-struct Outline {
-  float x, y, width, height;
-};
-
-// Centre box, then the right, left, lower and upper arms, each 6 units off the box.
 constexpr float kX = platform::kLogicalFrame.width / 2, kY = platform::kLogicalFrame.height / 2;
-constexpr Outline kCrosshair[] = {
-    {kX - 1, kY - 1, 2, 2},  {kX + 8, kY - 1, 8, 2},  {kX - 16, kY - 1, 8, 2},
-    {kX - 1, kY + 8, 2, 8},  {kX - 1, kY - 16, 2, 8},
-};
+// The counter's backdrop: light, as the counter's text is black, and this far round the text.
+constexpr uint32_t kBackdrop = 0xC0FFFFFF;
+constexpr float kBackdropPadX = 6, kBackdropPadY = 3;
 
 }  // namespace
+
+platform::Font* lineFont(const Game& game) { return game.settings.values.largeText ? game.titleFont : game.hudFont; }
+
+float lineHeight(const Game& game) { return game.settings.values.largeText ? 46 : 34; }
 
 void createHud(Game& game) {
   game.hudPainter = new platform::Painter;
@@ -34,26 +34,32 @@ void createHud(Game& game) {
     if (size == 24.0f) game.hudFont = font;
     if (size == 34.0f) game.titleFont = font;
   }
+  // The controls help's top right, in the small font.
+  Overlays& o = game.overlays;
+  std::snprintf(o.version, sizeof o.version, "Tavrelle %s", kTavrelleVersion);
+  o.versionWidth = platform::textWidth(*game.smallFont, o.version);
 }
 
-uint32_t crosshairColor(const WorldObject* picked) {
-  if (!picked) return 0xFFFFFFFF;
-  if (picked->isPizza) return 0xFFFF0000;
-  if (!picked->closedPart) return 0xFF00FF00;
-  return 0xFF0000FF;
-}
+uint32_t crosshairColor(const WorldObject* picked) { return crosshairColor(crosshairState(picked)); }
 
 void drawHud(Game& game) {
   platform::Painter& painter = *game.hudPainter;
   painter.begin();
-  painter.setColor(crosshairColor(game.scene.pickedObject));
-  for (const Outline& outline : kCrosshair) painter.drawRect(outline.x, outline.y, outline.width, outline.height, 1.0f);
+  const Settings& settings = game.settings.values;
+  drawCrosshair(painter, kX, kY, crosshairState(game.scene.pickedObject),
+                {.shapes = settings.crosshairShapes, .outline = settings.crosshairOutline});
 
-  painter.setFont(game.hudFont);
-  painter.setFontSize(24);
-  painter.setFontColor(0xFF000000);
+  platform::Font* font = lineFont(game);
   char text[32];
   std::snprintf(text, sizeof text, "You have %i pizza", kMaxPizzas - game.scene.pizzaCount);
-  painter.drawString(text, 10, 10);
+  if (settings.textBackdrop) {
+    painter.setColor(kBackdrop);
+    painter.fillRect(overlay::kCounterX - kBackdropPadX, overlay::kCounterY - kBackdropPadY,
+                     platform::textWidth(*font, text) + 2 * kBackdropPadX, lineHeight(game) - 4);
+  }
+  painter.setFont(font);
+  painter.setFontSize(font->size);
+  painter.setFontColor(0xFF000000);
+  painter.drawString(text, overlay::kCounterX, overlay::kCounterY);
   painter.end();
 }

@@ -17,7 +17,9 @@ constexpr int kStatsPanelWidth = 280;
 constexpr int kStatsPanelX = kScreenWidth - kMargin - kStatsPanelWidth;
 constexpr int statsPanelY(bool mapShown) { return mapShown ? kMapPanelY + kMapPanelHeight + kMargin : kMargin; }
 
-// "Paused" under the pizza counter, and the hint of the help key in the bottom-left corner.
+// The pizza counter; "Paused" under it (at kPausedY with the HUD's font), and the hint of the
+// help key in the bottom-left corner (at kHintY), the notices above it.
+constexpr int kCounterX = 10, kCounterY = 10;
 constexpr int kPausedX = 10, kPausedY = 44;
 constexpr int kHintX = 10, kHintY = kScreenHeight - 30;
 

@@ -7,11 +7,14 @@
 
 #include "app/controls/bindings.h"
 #include "app/game.h"
+#include "app/overlays/crosshair.h"
+#include "app/overlays/hud.h"
 #include "app/overlays/overlay_layout.h"
 #include "app/overlays/overlay_style.h"
 #include "platform/font.h"
 #include "platform/frame_stats.h"
 #include "platform/painter.h"
+#include "tavrelle_version.h"
 
 namespace {
 
@@ -41,11 +44,13 @@ constexpr int kStatsPanelHeight = kLastRowsY + (Overlays::kRows - 2) * kRowHeigh
 int rowY(int row) { return row < 2 ? kFirstRowsY + row * kRowHeight : kLastRowsY + (row - 2) * kRowHeight; }
 
 // ---- Controls help (F1): the bindings' help lines, the inputs in one column, what they do in
-// the next ----
+// the next; below them the crosshair's legend, its four marks in two columns ----
 constexpr int kHelpRowHeight = 29;
 constexpr int kHelpWidth = 560;
 constexpr int kHelpTitleHeight = 58;
-constexpr int helpHeight(int lines) { return kHelpTitleHeight + lines * kHelpRowHeight + 40; }
+constexpr int kLegendHeadingHeight = 22, kLegendRowHeight = 38, kLegendColumnWidth = 244;
+constexpr int kLegendHeight = kLegendHeadingHeight + 2 * kLegendRowHeight + 6;
+constexpr int helpHeight(int lines) { return kHelpTitleHeight + lines * kHelpRowHeight + kLegendHeight + 40; }
 constexpr int helpY(int lines) { return (overlay::kScreenHeight - helpHeight(lines)) / 2; }
 constexpr int kHelpKeysX = 36;      // from the panel's left edge
 constexpr int kHelpActionsX = 236;
@@ -56,8 +61,16 @@ int helpX(const Overlays& o, bool mapShown) {
   return (room - kHelpWidth) / 2;
 }
 
-// ---- Hint: its panel reaches this far around the text ----
-constexpr int kHintPadX = 6, kHintPadY = 2, kHintHeight = 28;
+constexpr const char* kLegendHeading = "The crosshair's colours (white also over the room itself):";
+
+// The centre of a state's mark in the legend that starts at (left, top).
+void legendMark(float left, float top, int state, float& x, float& y) {
+  x = left + kHelpKeysX + (state % 2) * kLegendColumnWidth + kCrosshairReach;
+  y = top + kLegendHeadingHeight + (state / 2) * kLegendRowHeight + kLegendRowHeight / 2.0f;
+}
+
+// ---- Hint and notice: their panels reach this far around the text ----
+constexpr int kHintPadX = 6, kHintPadY = 2;
 
 void drawGraph(platform::Painter& painter, float x, float y) {
   const platform::FrameStatistics& frames = platform::frameStatistics();
@@ -151,7 +164,8 @@ void drawOverlays(Game& game) {
   Overlays& o = game.overlays;
   const bool mapShown = game.scentView.mode == ScentMode::Map;
   const float hint = o.help ? 0.0f : hintOpacity(game.gameTime);
-  if (!o.help && !o.statistics && !game.paused && hint <= 0.0f) return;
+  const float notice = noticeOpacity(o.notice, game.gameTime);
+  if (!o.help && !o.statistics && !game.paused && hint <= 0.0f && notice <= 0.0f) return;
 
   platform::Painter& painter = *game.hudPainter;
   painter.begin();
@@ -159,21 +173,43 @@ void drawOverlays(Game& game) {
 
   const Device device = game.lastDevice;
   const char* hintText = o.hints[static_cast<int>(device)];
+  // The lines over the picture in the HUD's font (or the large one): the hint at the bottom, a
+  // notice above it, "Paused" under the counter.
+  platform::Font& lines = *lineFont(game);
+  const float lineTall = lineHeight(game);
+  const float hintY = overlay::kScreenHeight - (lineTall - 4), noticeY = hintY - lineTall - 4;
+  const float pausedY = overlay::kCounterY + lineTall;
+  // A notice too long for the line's font (a screenshot's path) takes a smaller one that fits.
+  platform::Font* noticeFont = &lines;
+  for (platform::Font* smaller : {game.hudFont, game.smallFont})
+    if (platform::textWidth(*noticeFont, o.notice.text) > overlay::kScreenWidth - 2 * overlay::kHintX) noticeFont = smaller;
 
   // Shapes
-  if (hint > 0.0f) {
-    painter.setOpacity(hint);
+  const auto linePanel = [&](float opacity, const platform::Font& font, const char* text, float y) {
+    painter.setOpacity(opacity);
     painter.setColor(kPanel);
-    painter.fillRect(overlay::kHintX - kHintPadX, overlay::kHintY - kHintPadY,
-                     platform::textWidth(*game.hudFont, hintText) + 2 * kHintPadX, kHintHeight);
+    painter.fillRect(overlay::kHintX - kHintPadX, y - kHintPadY, platform::textWidth(font, text) + 2 * kHintPadX,
+                     lineTall - 6);
     painter.setOpacity(1.0f);
-  }
+  };
+  if (hint > 0.0f) linePanel(hint, lines, hintText, hintY);
+  if (notice > 0.0f) linePanel(notice, *noticeFont, o.notice.text, noticeY);
   const float helpLeft = helpX(o, mapShown);
   const PlatformOffers offers = game.offers;
   int helpLines = 0;
   forEachHelpLine(device, offers, [&](const char*, const char*) { ++helpLines; });
   const float helpTop = helpY(helpLines), helpBottom = helpTop + helpHeight(helpLines);
-  if (o.help) panel(painter, helpLeft, helpTop, kHelpWidth, helpBottom - helpTop);
+  const float legendTop = helpTop + kHelpTitleHeight + helpLines * kHelpRowHeight + 4;
+  if (o.help) {
+    panel(painter, helpLeft, helpTop, kHelpWidth, helpBottom - helpTop);
+    const CrosshairLook look{.shapes = game.settings.values.crosshairShapes,
+                             .outline = game.settings.values.crosshairOutline};
+    for (int state = 0; state < kCrosshairStates; ++state) {
+      float x = 0, y = 0;
+      legendMark(helpLeft, legendTop, state, x, y);
+      drawCrosshair(painter, x, y, static_cast<CrosshairState>(state), look);
+    }
+  }
   if (o.statistics) {
     panel(painter, statsX, statsY, overlay::kStatsPanelWidth, kStatsPanelHeight);
     drawGraph(painter, statsX + kGraphX, statsY + kGraphY);
@@ -189,20 +225,26 @@ void drawOverlays(Game& game) {
     painter.setFont(game.smallFont);
     painter.setFontColor(kLabel);
     painter.drawString(o.closeLines[static_cast<int>(device)], helpLeft + kHelpKeysX, helpBottom - 28);
+    painter.drawString(o.version, helpLeft + kHelpWidth - kHelpKeysX - o.versionWidth, helpTop + 24);
+    painter.drawString(kLegendHeading, helpLeft + kHelpKeysX, legendTop);
   }
 
-  // HUD-sized text
-  painter.setFont(game.hudFont);
-  if (hint > 0.0f) {
-    painter.setOpacity(hint);
+  // HUD-sized text: the lines, then the help's rows
+  painter.setFont(&lines);
+  const auto line = [&](float opacity, const char* text, float y) {
+    painter.setOpacity(opacity);
     painter.setFontColor(kValue);
-    painter.drawString(hintText, overlay::kHintX, overlay::kHintY);
+    painter.drawString(text, overlay::kHintX, y);
     painter.setOpacity(1.0f);
-  }
+  };
+  if (hint > 0.0f) line(hint, hintText, hintY);
   if (game.paused) {
     painter.setFontColor(0xFF000000);
-    painter.drawString("Paused", overlay::kPausedX, overlay::kPausedY);
+    painter.drawString("Paused", overlay::kPausedX, pausedY);
   }
+  painter.setFont(noticeFont);
+  if (notice > 0.0f) line(notice, o.notice.text, noticeY);
+  painter.setFont(game.hudFont);
   if (o.help) {
     float y = helpTop + kHelpTitleHeight;
     forEachHelpRow(device, offers, [&](int row, const Binding& binding) {
@@ -212,6 +254,12 @@ void drawOverlays(Game& game) {
       painter.drawString(binding.helpText, helpLeft + kHelpActionsX, y);
       y += kHelpRowHeight;
     });
+    painter.setFontColor(kValue);
+    for (int state = 0; state < kCrosshairStates; ++state) {
+      float x = 0, y = 0;
+      legendMark(helpLeft, legendTop, state, x, y);
+      painter.drawString(crosshairLegend(static_cast<CrosshairState>(state)), x + kCrosshairReach + 4, y - 14);
+    }
     painter.setFont(game.titleFont);
     painter.setFontColor(kValue);
     painter.drawString("Controls", helpLeft + kHelpKeysX, helpTop + 12);

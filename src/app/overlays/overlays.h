@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "app/controls/bindings.h"
+#include "app/overlays/notices.h"
+#include "platform/gamepad.h"
 
 namespace platform {
 class FrameStatistics;
@@ -51,6 +53,12 @@ struct Overlays {
   // The inputs each help line names, by the row of the bindings table that starts the line: the
   // table's words while the line's actions keep their default inputs, else the inputs in force.
   char helpInputs[kMaxBindings][40] = {};
+  char version[32] = {};  // "Tavrelle 0.3.0", at the help's top right
+  float versionWidth = 0;
+  Notice notice;
+  // The family of the pad connected, whose labels the help's pad lines use; nameControls names
+  // them again when it changes.
+  platform::gamepad::PadFamily padFamily = platform::gamepad::PadFamily::Unknown;
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint ("F1 controls") shows this long, then fades

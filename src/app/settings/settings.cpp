@@ -14,32 +14,47 @@
 namespace {
 
 constexpr SettingRow number(const char* key, SettingsPage page, const char* label, float Settings::*field,
-                            float defaultValue, float min, float max, float step, const char* format) {
+                            float defaultValue, float min, float max, float step, const char* format,
+                            const char* description) {
   return {.key = key, .page = page, .label = label, .number = field, .defaultValue = defaultValue, .min = min,
-          .max = max, .step = step, .format = format};
+          .max = max, .step = step, .format = format, .description = description};
 }
 constexpr SettingRow choice(const char* key, SettingsPage page, const char* label, bool Settings::*field,
-                            bool defaultValue, const char* off = "off", const char* on = "on") {
+                            bool defaultValue, const char* description, const char* off = "off", const char* on = "on") {
   return {.key = key, .page = page, .label = label, .flag = field, .defaultValue = defaultValue ? 1.0f : 0.0f,
-          .off = off, .on = on};
+          .off = off, .on = on, .description = description};
 }
 
 using enum SettingsPage;
 constexpr SettingRow kRows[] = {
-    number("mouse_sensitivity", Look, "Mouse sensitivity", &Settings::mouseSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx"),
-    choice("invert_mouse", Look, "Invert mouse look", &Settings::invertMouse, false),
-    choice("mouse_look", Look, "Mouse look", &Settings::steadyMouseLook, false, "designed", "steady"),
-    number("pad_sensitivity", Look, "Pad sensitivity", &Settings::padSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx"),
-    choice("invert_pad", Look, "Invert pad look", &Settings::invertPad, false),
-    number("touch_sensitivity", Look, "Touch sensitivity", &Settings::touchSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx"),
-    choice("invert_touch", Look, "Invert touch look", &Settings::invertTouch, false),
+    number("mouse_sensitivity", Look, "Mouse sensitivity", &Settings::mouseSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx",
+           "How far the mouse turns the view; 1.0x is the game's own turn."),
+    choice("invert_mouse", Look, "Invert mouse look", &Settings::invertMouse, false,
+           "On: moving the mouse forward looks down."),
+    choice("mouse_look", Look, "Mouse look", &Settings::steadyMouseLook, false,
+           "Designed: the turn grows with the mouse's speed. Steady: one angle a pixel.", "designed", "steady"),
+    number("pad_sensitivity", Look, "Pad sensitivity", &Settings::padSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx",
+           "How fast the right stick turns the view; 1.0x is the game's own."),
+    choice("invert_pad", Look, "Invert pad look", &Settings::invertPad, false, "On: the right stick pushed up looks down."),
+    number("touch_sensitivity", Look, "Touch sensitivity", &Settings::touchSensitivity, 1, 0.1f, 10, 0.1f, "%.1fx",
+           "How far a finger's drag turns the view; 1.0x is the game's own."),
+    choice("invert_touch", Look, "Invert touch look", &Settings::invertTouch, false, "On: a drag upwards looks down."),
     number("field_of_view", View, "Field of view", &Settings::fieldOfView, kDefaultFieldOfView, 40, 100, 1,
-           "%.1f degrees"),
+           "%.1f degrees", "How much of the kitchen the view holds, from top to bottom."),
+    choice("crosshair_shapes", View, "Crosshair shapes", &Settings::crosshairShapes, false,
+           "A dot over a surface, a ring round a pizza, a mark by a door: no colour needed."),
+    choice("crosshair_outline", View, "Crosshair outline", &Settings::crosshairOutline, false,
+           "A thin dark edge round the crosshair, seen on any background."),
+    choice("large_text", View, "Large text", &Settings::largeText, false,
+           "The pizza counter, the hint and the notices in larger letters."),
+    choice("text_backdrop", View, "Text backdrop", &Settings::textBackdrop, false,
+           "A light panel behind the pizza counter, read over any background."),
     number("pad_move_dead_zone", Pads, "Move dead zone", &Settings::padMoveDeadZone, stick::kMoveDeadZone, 0, 0.9f,
-           0.05f, "%.2f"),
+           0.05f, "%.2f", "The left stick's tilt that does nothing yet: it hides a worn stick's drift."),
     number("pad_look_dead_zone", Pads, "Look dead zone", &Settings::padLookDeadZone, stick::kLookDeadZone, 0, 0.9f,
-           0.05f, "%.2f"),
-    choice("haptics", Pads, "Vibration", &Settings::haptics, true),
+           0.05f, "%.2f", "The right stick's tilt that does nothing yet: it hides a worn stick's drift."),
+    choice("haptics", Pads, "Vibration", &Settings::haptics, true,
+           "A short rumble when a pizza is placed or taken, or a door moves."),
 };
 
 constexpr const char* kHeader =

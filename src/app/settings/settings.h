@@ -40,6 +40,11 @@ struct Settings {
   float fieldOfView;                       // vertical, degrees
   float padMoveDeadZone, padLookDeadZone;  // radial, as stick::kMoveDeadZone and kLookDeadZone
   bool haptics;
+  // The crosshair read without its colour: a shape for each state, a dark edge round its bars.
+  bool crosshairShapes, crosshairOutline;
+  // Text read more easily: the larger fonts for the counter and the overlays, a panel behind the
+  // counter.
+  bool largeText, textBackdrop;
   // The keyboard's, the mouse buttons' and the pads' inputs of the bindable actions: device by
   // device, action by action, each action's inputs in the table's order or the player's. An
   // action without an input on a device is unbound there.
@@ -60,6 +65,7 @@ struct SettingRow {
   const char* format = "%.2f";  // of a number's value there
   const char* off = "off";
   const char* on = "on";
+  const char* description = "";  // one line of what it does, under the options' rows
 };
 std::span<const SettingRow> settingsTable();
 

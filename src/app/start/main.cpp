@@ -1,12 +1,18 @@
 // Entry point: the game started with the switches of measuring runs read from the environment
-// (README, "Measuring"), then the loop until Escape or the window closes.
+// (README, "Measuring"), then the loop until Escape or the window closes. Of the command line only
+// --version and --help are read (each prints and exits); every other argument is ignored.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/measuring_switches.h"
 #include "app/start/main_loop.h"
 #include "app/start/start_game.h"
 #include "platform/start_up.h"
+#include "tavrelle_version.h"
 
 // Ask hybrid-graphics drivers for the discrete adapter.
 extern "C" {
@@ -26,9 +32,39 @@ std::optional<StartCamera> benchCamera() {
   return camera;
 }
 
+// The README of the installed package: the launcher starts the game in <prefix>/share/tavrelle,
+// and the package puts the README in <prefix>/share/doc/tavrelle.
+std::string readmePlace() {
+  std::error_code error;
+  const std::filesystem::path installed = std::filesystem::canonical("../doc/tavrelle/README.md", error);
+  return error ? std::string("README.md in the game's sources") : installed.string();
+}
+
+// --version or --help, whichever comes first, answered on the standard output; true if one was.
+bool answeredCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("Tavrelle %s\n", kTavrelleVersion);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::printf("Usage: tavrelle [--version | --help]\n"
+                  "Tavrelle %s: fly through a kitchen, put down pizzas and watch 500 ants follow their scent.\n"
+                  "With neither option the game starts (any other argument is ignored).\n"
+                  "  --version  print the version and exit\n"
+                  "  --help     print this help and exit\n"
+                  "In the game, F1 shows the controls. More in the README: %s\n",
+                  kTavrelleVersion, readmePlace().c_str());
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-int main() {  // the command line is ignored
+int main(int argc, char** argv) {
+  if (answeredCommandLine(argc, argv)) return 0;
   StartRequest request;
   request.playerSettings = true;
   request.measuring = frameMeasuringFromEnvironment();

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window: "Tavrelle", a fixed client area of the logical frame's size at (100, 0) of
-// the primary display, minimisable only. Header-only, so that the rendering benchmark's clear-and-present
+// the primary display, minimisable only, with the game's icon. Header-only, so that the rendering benchmark's clear-and-present
 // program, which links the platform and not the game, opens the very same window.
 #include "platform/logical_frame.h"
 #include "platform/window.h"
@@ -22,5 +22,6 @@ inline platform::WindowSettings gameWindowSettings() {
   settings.mode = 0;
   const int rendererFields[5] = {1, 0, 16, 8, 0};
   for (int i = 0; i < 5; ++i) settings.rendererFields[i] = rendererFields[i];
+  settings.icon = "Data/Icons/tavrelle.png";  // the game's own icon, drawn by tools/icon
   return settings;
 }

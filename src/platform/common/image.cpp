@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/fatal.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -61,6 +62,13 @@ bool loadImage(const char* path, Image& image) {
   log("Image %s", path);
   std::vector<uint8_t> bytes;
   return readWholeFile(path, bytes) && decodeImage(bytes, image);
+}
+
+Image readWindowIcon(const char* path) {
+  Image icon;
+  std::vector<uint8_t> bytes;
+  if (!readWholeFile(path, bytes) || !decodeImage(bytes, icon)) fatalCouldNotOpen(path);
+  return icon;
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 // worker of its own, so a frame never waits for the disk.
 #include "platform/screenshot.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/desktop/screenshot_file.h"
+#include "platform/desktop/user_dirs.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -37,6 +37,17 @@ struct Job {
   std::string game;
   std::tm time{};
 };
+
+// What became of each screenshot, for the game to take on the main thread (takeScreenshotReport).
+std::mutex gReportsMutex;
+std::deque<std::pair<bool, std::string>> gReports;
+
+void report(bool saved, const std::string& path) {
+  const std::string home = user_dirs::home(std::getenv("HOME"));
+  const bool underHome = !home.empty() && home != "/" && path.starts_with(home + "/");
+  std::lock_guard lock(gReportsMutex);
+  gReports.emplace_back(saved, underHome ? "~" + path.substr(home.size()) : path);
+}
 
 // One thread for every screenshot of the run, started by the first. Jobs are written in order,
 // so two of the same second get "-2", "-3" and never the same name.
@@ -78,6 +89,7 @@ class Writer {
       const Saved saved = save(job.folder, job.game, job.time, job.image);
       if (saved.ok) log("Screenshot %s", saved.path.c_str());
       else log("Could not save screenshot %s.", saved.path.c_str());
+      report(saved.ok, saved.path);
       lock.lock();
       busy_ = false;
       idle_.notify_all();
@@ -100,7 +112,9 @@ bool gReading = false;    // a read was started at the last present
 Job gRead;                // the frame being read
 
 void logFailure(const Job& job) {
-  log("Could not save screenshot %s.", (job.folder + "/" + fileName(job.game, job.time, 1)).c_str());
+  const std::string path = job.folder + "/" + fileName(job.game, job.time, 1);
+  log("Could not save screenshot %s.", path.c_str());
+  report(false, path);
 }
 
 void collectRead() {
@@ -123,16 +137,19 @@ void writeBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-std::string folder(const std::string& game, const char* xdgPictures, const char* home) {
+std::string folder(const std::string& game, const char* xdgPictures, const std::optional<std::string>& userDirsPictures,
+                   const std::string& home) {
   if (xdgPictures && *xdgPictures) return std::string(xdgPictures) + "/" + game;
-  std::string base = home && *home ? home : "";
-  if (base.empty())
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) base = user->pw_dir;
-  return base + "/Pictures/" + game;
+  if (userDirsPictures) return *userDirsPictures + "/" + game;
+  return home + "/Pictures/" + game;
 }
 
 std::string folderFromEnvironment(const std::string& game) {
-  return folder(game, std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME"));
+  const char* xdgPictures = std::getenv("XDG_PICTURES_DIR");
+  const std::string home = user_dirs::home(std::getenv("HOME"));
+  if (xdgPictures && *xdgPictures) return folder(game, xdgPictures, std::nullopt, home);
+  const std::string config = user_dirs::configFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  return folder(game, nullptr, user_dirs::picturesFolderOfUser(config, home), home);
 }
 
 std::string fileName(const std::string& game, const std::tm& time, int n) {
@@ -215,6 +232,16 @@ bool screenshotsAvailable() { return screenshots::gCapture.startRead != nullptr;
 void finishScreenshots() {
   screenshots::collectRead();
   screenshots::gWriter.waitIdle();
+}
+
+bool takeScreenshotReport(ScreenshotReport& report) {
+  using namespace screenshots;
+  std::lock_guard lock(gReportsMutex);
+  if (gReports.empty()) return false;
+  report.saved = gReports.front().first;
+  std::snprintf(report.path, sizeof report.path, "%s", gReports.front().second.c_str());
+  gReports.pop_front();
+  return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Where a screenshot goes and how it is written: plain file work, testable without a window.
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "platform/image.h"
@@ -10,10 +11,12 @@ namespace platform::screenshots {
 // Folders and files are named after the game: its application name (setApplicationName),
 // "Tavrelle" in the examples below.
 
-// "$XDG_PICTURES_DIR/Tavrelle" when that is set, else "$HOME/Pictures/Tavrelle" (the user's
-// home from the password database when HOME is not set either). Empty arguments count as unset.
-std::string folder(const std::string& game, const char* xdgPictures, const char* home);
-// From the environment, as above.
+// "$XDG_PICTURES_DIR/Tavrelle" when that is set, else "<pictures>/Tavrelle" with the pictures
+// folder of the user's user-dirs file (platform/desktop/user_dirs.h) when it names one, else
+// "<home>/Pictures/Tavrelle". An empty variable counts as unset.
+std::string folder(const std::string& game, const char* xdgPictures, const std::optional<std::string>& userDirsPictures,
+                   const std::string& home);
+// From the environment (XDG_PICTURES_DIR, XDG_CONFIG_HOME, HOME) and the user-dirs file, as above.
 std::string folderFromEnvironment(const std::string& game);
 
 // "tavrelle-YYYYMMDD-HHMMSS.png" for the first of a second, "tavrelle-YYYYMMDD-HHMMSS-<n>.png"

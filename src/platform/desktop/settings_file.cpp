@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <cstring>
 
 #include "platform/desktop/screenshot_file.h"
+#include "platform/desktop/user_dirs.h"
 
 namespace platform::settings_file {
 namespace {
@@ -128,19 +128,9 @@ bool replaceWhole(const std::string& file, std::string_view text, mode_t mode) {
 }  // namespace
 
 std::string path(const char* xdgConfigHome, const char* home) {
-  std::string base;
-  if (isAbsolute(xdgConfigHome)) {
-    base = xdgConfigHome;
-  } else {
-    if (isAbsolute(home))
-      base = home;
-    else if (const passwd* user = getpwuid(getuid()); user && isAbsolute(user->pw_dir))
-      base = user->pw_dir;
-    else
-      return "";
-    base += "/.config";
-  }
-  return base + "/tavrelle/settings.ini";
+  // No home to put it under: no settings file.
+  if (!isAbsolute(xdgConfigHome) && user_dirs::home(home).empty()) return "";
+  return user_dirs::configFolder(xdgConfigHome, home) + "/tavrelle/settings.ini";
 }
 
 std::string realFile(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/input_event.h"
 #include "platform/menu_rows.h"
@@ -30,6 +31,7 @@ void pushKeyDown(int key);
 void pushKeyUp(int key);
 void pushMouseMove(int dx, int dy);
 void pushMousePress(int button);
+void pushMouseRelease(int button);
 void pushMouseWheel(int notches);
 void pushFocusLost();
 void pushWindowClose();
@@ -47,6 +49,8 @@ const TouchStick& touchStick();  // as the game last asked it shown
 bool screenKeptOn();             // as the game last asked (platform/screen.h)
 bool mouseLocked();              // platform::lockMouse, until unlockMouse
 int rumbles();                   // platform::gamepad::rumble calls since resetRumbles
+void setConnectedPads(gamepad::ConnectedPads pads);  // what platform::gamepad::connectedPads says
+void setTouchScreen(bool touch);                     // what platform::touchScreen says
 const std::string& controlInputs();  // as the game last showed them (platform/controls_list.h)
 const ClaimedKeys& claimedKeys();      // as the game last published them (platform/window.h)
 const std::vector<MenuRow>& menuRows();  // likewise (platform/menu_rows.h)

@@ -63,6 +63,7 @@ constexpr LineKind kLines[] = {
     {"keyup", releaseOf(Source::Key, 0, 0), {Field::KeyName}, 1},
     {"move", kindOf(EventKind::MouseMove), {Field::Dx, Field::Dy}, 2},
     {"press", pressOf(Source::MouseButton, 0, 0), {Field::Code}, 1},
+    {"release", releaseOf(Source::MouseButton, 0, 0), {Field::Code}, 1},
     {"wheel", kindOf(EventKind::MouseWheel), {Field::Notches}, 1},
     {"focuslost", kindOf(EventKind::FocusLost), {}, 0},
     {"close", kindOf(EventKind::WindowClose), {}, 0},

@@ -4,7 +4,7 @@
 //   <seconds> keydown|keyup <key>       key: W A S D L R T P Space Control Escape Left Up Right Down
 //                                       F1 F2 F3 F12, or a code
 //   <seconds> move <dx> <dy>
-//   <seconds> press <button>
+//   <seconds> press|release <button>            a mouse button: 0 left, 1 right, 2 middle
 //   <seconds> wheel <notches>
 //   <seconds> focuslost | close
 //   <seconds> padaxis <pad> <axis> <value>     axis: LeftX LeftY RightX RightY LeftTrigger RightTrigger

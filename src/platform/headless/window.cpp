@@ -5,6 +5,7 @@
 #include "platform/common/frame_callback.h"
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/gamepad.h"
+#include "platform/image.h"
 #include "platform/headless/headless.h"
 #include "platform/logical_frame.h"
 #include "platform/controls_list.h"
@@ -23,6 +24,8 @@ TouchStick gTouchStick;
 bool gScreenKeptOn = false;
 bool gMouseLocked = false;
 int gRumbles = 0;
+gamepad::ConnectedPads gConnectedPads;
+bool gTouchScreen = false;
 std::string gControlInputs;
 ClaimedKeys gClaimedKeys;
 std::vector<MenuRow> gMenuRows;
@@ -35,7 +38,10 @@ double now() { return static_cast<double>(headless::currentCounter()) / headless
 void setApplicationName(const char* name) { screenshots::setGameName(name); }
 void enumerateDisplays() {}
 
-void createWindow(const WindowSettings&) {
+void createWindow(const WindowSettings& settings) {
+  // No window to show it, but the file is read as the desktop reads it: a missing icon ends
+  // both alike.
+  if (settings.icon) readWindowIcon(settings.icon);
   if (const char* frames = std::getenv("TAVRELLE_HEADLESS_FRAMES")) gFramesLeft = std::atol(frames);
 }
 
@@ -45,7 +51,9 @@ void showMenuRows(const MenuRow* rows, int count) { gMenuRows.assign(rows, rows 
 void lockMouse() { gMouseLocked = true; }
 void unlockMouse() { gMouseLocked = false; }
 void showTouchStick(const TouchStick& stick) { gTouchStick = stick; }
+bool touchScreen() { return gTouchScreen; }
 void gamepad::rumble(float, int) { ++gRumbles; }
+gamepad::ConnectedPads gamepad::connectedPads() { return gConnectedPads; }
 
 void keepScreenOn(bool on) { gScreenKeptOn = on; }
 void showControlInputs(const char* lines) { gControlInputs = lines; }
@@ -81,6 +89,7 @@ void pushKeyDown(int key) { push(pressOf(Source::Key, key, now())); }
 void pushKeyUp(int key) { push(releaseOf(Source::Key, key, now())); }
 void pushMouseMove(int dx, int dy) { push(mouseMoveOf(dx, dy, now())); }
 void pushMousePress(int button) { push(pressOf(Source::MouseButton, button, now())); }
+void pushMouseRelease(int button) { push(releaseOf(Source::MouseButton, button, now())); }
 void pushMouseWheel(int notches) { push(wheelOf(notches, now())); }
 void pushFocusLost() { push(eventOf(EventKind::FocusLost, now())); }
 void pushWindowClose() { push(eventOf(EventKind::WindowClose, now())); }
@@ -96,6 +105,8 @@ const TouchStick& touchStick() { return gTouchStick; }
 bool screenKeptOn() { return gScreenKeptOn; }
 bool mouseLocked() { return gMouseLocked; }
 int rumbles() { return gRumbles; }
+void setConnectedPads(gamepad::ConnectedPads pads) { gConnectedPads = pads; }
+void setTouchScreen(bool touch) { gTouchScreen = touch; }
 const std::string& controlInputs() { return gControlInputs; }
 const ClaimedKeys& claimedKeys() { return gClaimedKeys; }
 const std::vector<MenuRow>& menuRows() { return gMenuRows; }

@@ -36,10 +36,10 @@ void windowClosed(Uint32 timestamp) {
   report(gCallbacks, eventOf(EventKind::WindowClose, sdl::eventTime(timestamp)));
 }
 
-// A click of the free pointer at its place on the logical frame, which lies between the window's
-// bars; the locked pointer has no place.
+// A button pressed or released, with the free pointer's place on the logical frame, which lies
+// between the window's bars; the locked pointer has no place.
 InputEvent click(const SDL_MouseButtonEvent& button, double time) {
-  InputEvent e = pressOf(Source::MouseButton, sdl::buttonIndex(button.button), time);
+  InputEvent e = buttonOf(button.state == SDL_PRESSED, Source::MouseButton, sdl::buttonIndex(button.button), time);
   int width = 0, height = 0;
   SDL_GetWindowSize(sdl::window(), &width, &height);
   const PixelRect picture = pictureRect(width, height);
@@ -66,7 +66,8 @@ void dispatch(const SDL_Event& event) {
       if (event.motion.xrel || event.motion.yrel)
         report(gCallbacks, mouseMoveOf(event.motion.xrel, event.motion.yrel, sdl::eventTime(sdl::motionTicks(event.motion))));
       break;
-    case SDL_MOUSEBUTTONDOWN: report(gCallbacks, click(event.button, time)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: report(gCallbacks, click(event.button, time)); break;
     case SDL_MOUSEWHEEL: report(gCallbacks, wheelOf(sdl::wheelNotches(event.wheel), time)); break;
     default: sdl::gamepadEvent(event, time, gCallbacks); break;
   }
@@ -111,5 +112,7 @@ void runLoop(const bool& running) {
 
 // The desktop game is played with keys, mouse and pads: nothing shows a stick.
 void showTouchStick(const TouchStick&) {}
+// A desktop window is pointed at: its fingers, where it has any, are the mouse's.
+bool touchScreen() { return false; }
 
 }  // namespace platform

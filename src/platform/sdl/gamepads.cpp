@@ -135,6 +135,27 @@ void gamepadEvent(const SDL_Event& event, double time, const InputCallbacks& cal
 
 namespace platform::gamepad {
 
+ConnectedPads connectedPads() {
+  ConnectedPads pads;
+  for (const sdl::Pad& pad : sdl::gPads) {
+    if (!pad.controller) continue;
+    if (pads.count++ > 0) continue;
+    switch (SDL_GameControllerGetType(pad.controller)) {
+      case SDL_CONTROLLER_TYPE_XBOX360:
+      case SDL_CONTROLLER_TYPE_XBOXONE: pads.family = PadFamily::Xbox; break;
+      case SDL_CONTROLLER_TYPE_PS3:
+      case SDL_CONTROLLER_TYPE_PS4:
+      case SDL_CONTROLLER_TYPE_PS5: pads.family = PadFamily::PlayStation; break;
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: pads.family = PadFamily::Nintendo; break;
+      default: break;
+    }
+  }
+  return pads;
+}
+
 // A pad without motors refuses, and that is all.
 void rumble(float strength, int milliseconds) {
   const auto level = static_cast<Uint16>(strength * 0xFFFF);

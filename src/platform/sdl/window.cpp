@@ -8,6 +8,7 @@
 #include "platform/desktop/screenshot_capture.h"
 #include "platform/fatal.h"
 #include "platform/gles/gles.h"
+#include "platform/image.h"
 #include "platform/sdl/sdl.h"
 #include "platform/screen.h"
 #include "platform/menu_rows.h"
@@ -79,6 +80,17 @@ void moveFrameTo(int x, int y, const WindowSettings& settings) {
     SDL_SetWindowPosition(gWindow, x + left, y + top);
 }
 
+// The picture the window manager shows for the window (X11's _NET_WM_ICON); SDL copies it.
+void setIcon(const char* path) {
+  if (!path) return;
+  Image icon = readWindowIcon(path);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) fatalSdlError();
+  SDL_SetWindowIcon(gWindow, surface);
+  SDL_FreeSurface(surface);
+}
+
 int refreshRate(int display) {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
@@ -115,6 +127,7 @@ void createWindow(const WindowSettings& settings) {
   gWindow = SDL_CreateWindow(settings.title, x, y, settings.width, settings.height, windowFlags(settings));
   if (!gWindow) fatalSdlError();
   moveFrameTo(x, y, settings);
+  setIcon(settings.icon);
   startMouseTimes();
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();

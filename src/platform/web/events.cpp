@@ -17,6 +17,9 @@ bool gLocked = false;    // the browser granted it
 // A finger touched the stage since the last mouse press: the keys do not take the mouse then.
 // A browser that locks the pointer reports every finger at one place.
 bool gFingers = false;
+// The mouse buttons whose press the game heard: their release is its too, wherever the pointer is
+// by then (a click that only took the mouse has no release to report).
+unsigned gButtonsReported = 0;
 bool gStopped = false;
 // Set while game code runs. A fatal error ends the call with an exception instead of a
 // return, so a flag still set at the next entry means the game has ended with an error.
@@ -83,7 +86,20 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void*) {
   InGame inGame;
   InputEvent press = pressOf(Source::MouseButton, web::buttonIndex(event->button), web::eventTime(event->timestamp));
   if (!gLocked) web::pointerOnCanvas(event->targetX, event->targetY, press.x, press.y);  // the free pointer's place
+  gButtonsReported |= 1u << (press.code & 31);
   report(gCallbacks, press);
+  return EM_TRUE;
+}
+
+// Heard on the whole document: a button pressed on the picture may be let go anywhere, so the
+// release has no place on the picture (the game reads none).
+EM_BOOL onMouseUp(int, const EmscriptenMouseEvent* event, void*) {
+  const int button = web::buttonIndex(event->button);
+  const unsigned bit = 1u << (button & 31);
+  if (!(gButtonsReported & bit) || !gameCanRun()) return EM_FALSE;
+  gButtonsReported &= ~bit;
+  InGame inGame;
+  report(gCallbacks, releaseOf(Source::MouseButton, button, web::eventTime(event->timestamp)));
   return EM_TRUE;
 }
 
@@ -167,6 +183,7 @@ void installInput() {
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, onKey);
   emscripten_set_keyup_callback(window, nullptr, EM_TRUE, onKey);
   emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouseDown);
+  emscripten_set_mouseup_callback(document, nullptr, EM_TRUE, onMouseUp);
   emscripten_set_mousemove_callback(document, nullptr, EM_TRUE, onMouseMove);
   emscripten_set_wheel_callback(kCanvas, nullptr, EM_TRUE, onWheel);
   emscripten_set_blur_callback(kCanvas, nullptr, EM_TRUE, onBlur);

@@ -16,6 +16,7 @@ namespace platform::web {
 namespace {
 
 PadSample gPads[gamepad::kMaxPads];  // what the game was last told, by the page's pad index
+gamepad::PadFamily gFamilies[gamepad::kMaxPads] = {};  // by the pad's id, as last sampled
 double gTimes[gamepad::kMaxPads] = {};  // and the time of that sample
 bool gWatching = true;  // the next frame samples: at the start, and after a pad came or went
 
@@ -44,6 +45,18 @@ EM_JS(void, readPads, (int pads, int* present, double* axes, double* values, int
 
 EM_JS(int, padsChanged, (), { return Module["page"]["padsChanged"]() ? 1 : 0; });
 
+// The family a pad's id names (platform/gamepad.h's PadFamily: 0 unknown, 1 Xbox, 2 PlayStation,
+// 3 Nintendo): the browsers write the maker's name or its USB vendor number there.
+EM_JS(int, padFamilyOf, (int index), {
+  var list = navigator.getGamepads ? navigator.getGamepads() : [];
+  var pad = list && index < list.length ? list[index] : null;
+  var id = pad && typeof pad.id === "string" ? pad.id.toLowerCase() : "";
+  if (/xbox|xinput|045e/.test(id)) return 1;
+  if (/playstation|dualshock|dualsense|054c/.test(id)) return 2;
+  if (/nintendo|pro controller|joy-con|057e/.test(id)) return 3;
+  return 0;
+});
+
 }  // namespace
 
 void installGamepads() {}  // the page listens for pads coming and going
@@ -64,6 +77,7 @@ void sampleGamepads() {
                                        : PadSample{};
     const double time = present[pad] ? eventTime(times[pad]) : gTimes[pad];
     any = any || now.present;
+    if (now.present && !gPads[pad].present) gFamilies[pad] = static_cast<gamepad::PadFamily>(padFamilyOf(pad));
     reportPadChanges(pad, gPads[pad], now, time, callbacks());
     gPads[pad] = now;
     gTimes[pad] = time;
@@ -72,3 +86,14 @@ void sampleGamepads() {
 }
 
 }  // namespace platform::web
+
+namespace platform::gamepad {
+
+ConnectedPads connectedPads() {
+  ConnectedPads pads;
+  for (int pad = 0; pad < kMaxPads; ++pad)
+    if (web::gPads[pad].present && pads.count++ == 0) pads.family = web::gFamilies[pad];
+  return pads;
+}
+
+}  // namespace platform::gamepad

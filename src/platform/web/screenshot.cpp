@@ -7,5 +7,6 @@ namespace platform {
 bool screenshotsAvailable() { return web::kScreenshots; }
 bool requestScreenshot() { return false; }
 void finishScreenshots() {}
+bool takeScreenshotReport(ScreenshotReport&) { return false; }
 
 }  // namespace platform

@@ -20,6 +20,8 @@ EM_JS(void, releaseFingers, (), { Module["page"]["releaseFingers"](); });
 // The canvas's box on the stage, into box[0..3]: left, top, width, height.
 EM_JS(void, readCanvasBox, (float* box), { HEAPF32.set(Module["page"]["canvasBox"](), box >> 2); });
 
+EM_JS(int, coarsePointer, (), { return matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+
 EM_JS(void, placeStick, (int shown, float x, float y, float radius, float thumbX, float thumbY), {
   Module["page"]["placeStick"](shown, x, y, radius, thumbX, thumbY);
 });
@@ -44,6 +46,9 @@ void pointerOnCanvas(double x, double y, int& frameX, int& frameY) {
 }  // namespace web
 
 // The game asks only when the stick changed.
+// The page's own test for its touch controls (index.html's "pointer: coarse").
+bool touchScreen() { return web::coarsePointer() != 0; }
+
 void showTouchStick(const TouchStick& stick) {
   float box[4] = {};
   if (stick.shown) web::readCanvasBox(box);

@@ -12,6 +12,7 @@
 
 #include "app/controls/input_names.h"
 #include "app/in_force.h"
+#include "app/overlays/crosshair.h"
 #include "platform/font.h"
 #include "platform/gamepad.h"
 #include "platform/headless/headless.h"
@@ -234,6 +235,8 @@ TEST_F(BindingsTest, HelpPanelDrawsTheTablesLines) {
     forEachHelpLine(platformOffers(), [&](const char* inputs, const char* text) {
       expected += glyphs(game->hudFont, inputs) + glyphs(game->hudFont, text);
     });
+    for (int state = 0; state < kCrosshairStates; ++state)  // the crosshair's legend
+      expected += glyphs(game->hudFont, crosshairLegend(static_cast<CrosshairState>(state)));
     const int drawn = quadsWith(capture, game->hudFont);
     EXPECT_EQ(drawn, expected) << "screenshots " << screenshots;
     if (screenshots) drawnWithScreenshots = drawn;
@@ -246,7 +249,7 @@ TEST_F(BindingsTest, HelpPanelDrawsTheTablesLines) {
 // gamepad_test.cpp and touch_play_test.cpp).
 TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
   namespace pad = platform::gamepad;
-  for (int button : {pad::A, pad::B, pad::LeftStick, pad::RightStick, pad::DpadLeft, pad::DpadRight})
+  for (int button : {pad::A, pad::B, pad::LeftStick, pad::DpadLeft, pad::DpadRight})
     EXPECT_EQ(bindingRow({InputKind::PadButton, button}), -1) << button;
 
   std::vector<std::string> buttons;
@@ -258,7 +261,8 @@ TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
   for (int row : {-1, 0, static_cast<int>(bindingTable().size())})
     EXPECT_EQ(bindingRow(platform::Source::PageButton, row), -1) << "row " << row << " is no page button";
   EXPECT_EQ(buttons, (std::vector<std::string>{"Move up", "Move down", "Open or close every door", "Remove all pizzas",
-                                               "Pause the ants", "Show the controls", "Scent view", "Options"}));
+                                               "Pause the ants", "Show the controls", "Scent view", "Options",
+                                               "Back to the start view"}));
 
   const auto linesOf = [](Device device) {
     std::vector<std::string> lines;
@@ -272,7 +276,8 @@ TEST(BindingTable, EachDevicesHelpAndTheButtonsWithout) {
                                       "Right trigger: place or take a pizza", "Left trigger: open or close a door",
                                       "Y: open or close every door", "X: take every pizza away",
                                       "Start: pause the ants", "Back: this help", "D-pad up: scent: map, cloud, off",
-                                      "D-pad down: frame statistics", "Guide: options"}));
+                                      "D-pad down: frame statistics", "Guide: options",
+                                      "Right stick press: back to the start view"}));
   EXPECT_EQ(linesOf(Device::Touch), (std::vector<std::string>{"Left thumb: move", "Drag: look around",
                                                                "Tap: place or take a pizza", "Hold: open or close a door"}));
   EXPECT_STREQ(helpInputsOf(Action::ToggleHelp, Device::Gamepad), "Back");

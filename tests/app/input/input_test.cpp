@@ -2,7 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 
+#include "app/input/bindings_in_force.h"
+#include "app/settings/settings.h"
 #include "platform/keys.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
@@ -43,6 +46,71 @@ TEST_F(InputTest, MovementKeysSetAndClearTheirOwnFlagsOnly) {
   EXPECT_FALSE(game->held.holds(Action::MoveForward, game->bindings));
   keyDown(*game, key::Escape);
   EXPECT_FALSE(game->running);
+}
+
+// A held action bound to a mouse button, as the options can bind it, lasts while the button is
+// down: the camera moves on while it is held and stops when it is let go.
+TEST_F(InputTest, AHeldActionBoundToAMouseButtonEndsWithTheButton) {
+  for (int button : {0, 1, 2}) {
+    SCOPED_TRACE(button);
+    setInputs(game->settings.values, Action::MoveForward, Device::KeyboardMouse, {{InputKind::MouseButton, button}});
+    bindingsInForce(game->settings.values, game->bindings);
+    mousePress(*game, button);
+    EXPECT_TRUE(game->held.holds(Action::MoveForward, game->bindings));
+    const Vec3 before = game->cameraPos;
+    frame(0.25);
+    const Vec3 held = game->cameraPos;
+    EXPECT_NE(held, before) << "the camera moves while the button is held";
+    mouseRelease(*game, button);
+    EXPECT_FALSE(game->held.holds(Action::MoveForward, game->bindings));
+    frame(0.25);
+    EXPECT_EQ(game->cameraPos, held) << "and stops when it is let go";
+  }
+}
+
+// Home, a pad's right stick press and the page's button put the camera back where and as it
+// started, wherever it flew; nothing else of the game changes.
+TEST_F(InputTest, BackToTheStartViewPutsTheCameraBackAndNothingElse) {
+  namespace headless = platform::headless;
+  const int pageRow = [] {
+    int found = -1;
+    forEachPageButton([&](int row, const Binding& b) { found = b.action == Action::ResetView ? row : found; });
+    return found;
+  }();
+  ASSERT_GE(pageRow, 0);
+  const struct {
+    const char* name;
+    std::function<void(bool)> press;
+  } inputs[] = {
+      {"Home", [](bool down) { down ? headless::pushKeyDown(key::Home) : headless::pushKeyUp(key::Home); }},
+      {"right stick press", [](bool down) { headless::pushGamepadButton(0, platform::gamepad::RightStick, down); }},
+      {"page button", [&](bool down) { headless::pushPageButton(pageRow, down); }},
+  };
+  const Vec3 start = game->cameraPos;
+  const float startH = game->horizontalAngle, startV = game->verticalAngle;
+  for (const auto& input : inputs) {
+    SCOPED_TRACE(input.name);
+    keyDown(*game, key::W);
+    frame(0.5);
+    keyUp(*game, key::W);
+    moveAfter(0.01, 40, -25);
+    moveAfter(0.01, 40, -25);
+    keyDown(*game, key::P);
+    ASSERT_NE(game->cameraPos, start);
+    ASSERT_NE(game->horizontalAngle, startH);
+    const bool paused = game->paused;
+    const int pizzas = game->scene.pizzaCount;
+    input.press(true);
+    actNow(*game);
+    input.press(false);
+    actNow(*game);
+    EXPECT_EQ(game->cameraPos, start);
+    EXPECT_EQ(game->horizontalAngle, startH);
+    EXPECT_EQ(game->verticalAngle, startV);
+    EXPECT_EQ(game->paused, paused);
+    EXPECT_EQ(game->scene.pizzaCount, pizzas);
+    keyUp(*game, key::P);
+  }
 }
 
 TEST_F(InputTest, LosingTheFocusReleasesEveryHeldKey) {

@@ -19,14 +19,16 @@ std::string lower(std::string text) {
   return text;
 }
 
-// The web page's list, as the build writes it into the page: the keyboard's help lines of a
-// platform without screenshots or a full screen of its own, in order, each cell carrying the row
-// that starts its line, by which the game later writes the inputs in force into it.
+// The web page's list, as the build writes it into the page: a section a device (keyboard, pad,
+// touch), each with its help lines of a platform without screenshots or a full screen of its own,
+// in order, each cell carrying the row that starts its line, by which the game later writes the
+// inputs in force into it; the touch section lists the page's buttons after its gestures.
 TEST(PageControls, TheListIsTheHelpOfTheBrowser) {
   const std::string html = readFile(TAVRELLE_PAGE_CONTROLS);
   ASSERT_FALSE(html.empty()) << TAVRELLE_PAGE_CONTROLS;
   std::vector<int> expectedRows;
-  forEachHelpRow(Device::KeyboardMouse, {}, [&](int row, const Binding&) { expectedRows.push_back(row); });
+  for (const Device device : {Device::KeyboardMouse, Device::Gamepad, Device::Touch})
+    forEachHelpRow(device, {}, [&](int row, const Binding&) { expectedRows.push_back(row); });
   const std::regex cell(R"re(<kbd data-row="(\d+)">([^<]*)</kbd></td><td>([^<]*)</td>)re");
   std::vector<int> rows;
   for (auto m = std::sregex_iterator(html.begin(), html.end(), cell); m != std::sregex_iterator(); ++m) {
@@ -38,6 +40,12 @@ TEST(PageControls, TheListIsTheHelpOfTheBrowser) {
     rows.push_back(row);
   }
   EXPECT_EQ(rows, expectedRows);
+  for (const char* table : {"<table id=\"keys\">", "<table id=\"pad-keys\">", "<table id=\"touch-keys\">"})
+    EXPECT_NE(html.find(table), std::string::npos) << table;
+  forEachPageButton([&](int, const Binding& b) {
+    EXPECT_NE(html.find(std::string("<kbd>") + b.buttonText + "</kbd></td><td>" + b.label + "</td>"), std::string::npos)
+        << b.label;
+  });
   EXPECT_EQ(html.find("F12"), std::string::npos);
   EXPECT_EQ(html.find("F11"), std::string::npos);  // the browser's own full-screen key
   EXPECT_NE(html.find(">W A S D, arrows</kbd></td><td>move</td>"), std::string::npos);

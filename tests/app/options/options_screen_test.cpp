@@ -262,18 +262,31 @@ TEST(OptionsScreen, ResetAPageOrEverything) {
   setInputs(changed, Action::PauseAnts, Device::KeyboardMouse, std::vector{keyInput('K')});
   setInputs(changed, Action::PauseAnts, Device::Gamepad, std::vector{padInput(pad::A)});
 
+  // Each reset asks once, then resets and says what it did; a move away forgets the question.
   Settings settings = changed;
   OptionsScreen screen =
       focusOn(SettingsPage::Keys, [](const OptionsRow& r) { return r.kind == OptionsRowKind::ResetPage; });
+  EXPECT_FALSE(optionsCommand(screen, settings, Command::Accept));
+  EXPECT_STREQ(screen.notice, "Press Enter again to reset");
+  EXPECT_EQ(settings, changed) << "nothing reset yet";
   EXPECT_TRUE(optionsCommand(screen, settings, Command::Accept));
+  EXPECT_STREQ(screen.notice, "This page is back to the game's own settings.");
   Settings expected = changed;
   setInputs(expected, Action::PauseAnts, Device::KeyboardMouse, std::vector{keyInput('P')});
   EXPECT_EQ(settings, expected);
 
   screen = focusOn(SettingsPage::Pads, [](const OptionsRow& r) { return r.kind == OptionsRowKind::ResetAll; });
+  EXPECT_FALSE(optionsCommand(screen, settings, Command::Accept));
+  EXPECT_FALSE(optionsCommand(screen, settings, Command::Up));
+  EXPECT_FALSE(optionsCommand(screen, settings, Command::Down));
+  EXPECT_STREQ(screen.notice, "") << "the question is gone with the focus";
+  EXPECT_FALSE(optionsCommand(screen, settings, Command::Accept)) << "and is asked again";
   EXPECT_TRUE(optionsCommand(screen, settings, Command::Accept));
+  EXPECT_STREQ(screen.notice, "Every page is back to the game's own settings.");
   EXPECT_EQ(settings, Settings());
+  EXPECT_FALSE(optionsCommand(screen, settings, Command::Accept));
   EXPECT_FALSE(optionsCommand(screen, settings, Command::Accept));  // nothing left to reset
+  EXPECT_STREQ(screen.notice, "Nothing to reset: every page has the game's own settings.");
 }
 
 }  // namespace

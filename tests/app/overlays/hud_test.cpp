@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/overlays/crosshair.h"
 #include "platform/font.h"
 #include "platform/painter.h"
 #include "scene/mesh_object.h"
@@ -111,6 +112,66 @@ TEST_F(HudTest, CrosshairBarsAreDrawnBeforeTheTextWithoutDepthTest) {
   EXPECT_EQ(first[8], 1.0f);
 }
 
+// The crosshair's shapes and outline draw only when chosen: without them the bars are the same
+// 20 quads in every state; the shapes add quads of the state's colour after the bars (none for
+// white), the outline black quads before them (the same number as the coloured ones, and the
+// ring's inner edge); what either adds stays within the crosshair's reach of the centre.
+TEST_F(HudTest, CrosshairShapesAndOutlineAddOnlyWhenChosen) {
+  struct Quad {
+    float left, top, right, bottom, r, g, b, a;
+    bool operator==(const Quad&) const = default;
+  };
+  const auto quads = [&] {
+    capture.draws.clear();
+    drawHud(*game);
+    std::vector<Quad> out;
+    const CapturedDraw& bars = capture.draws.at(0);
+    for (int q = 0; q < bars.indexCount / 6; ++q) {
+      const float* tl = bars.vertex(4 * q + 1);
+      const float* br = bars.vertex(4 * q + 3);
+      out.push_back({tl[0], tl[1], br[0], br[1], tl[3], tl[4], tl[5], tl[6]});
+    }
+    return out;
+  };
+  WorldObject table(support::boxObject({}), nullptr, nullptr, {}, 0, 0, 0, false);
+  WorldObject fridge(support::boxObject({}), support::boxObject({}), nullptr, {}, 0, 0, 0, false);
+  WorldObject pizza(support::boxObject({}), nullptr, nullptr, {}, 0, 0, 0, true);
+  const struct {
+    const WorldObject* picked;
+    size_t shapeQuads, shapeEdgeQuads;
+  } states[] = {{nullptr, 0, 0}, {&table, 1, 1}, {&pizza, 4, 8}, {&fridge, 5, 5}};
+  const float cx = platform::kLogicalFrame.width / 2, cy = platform::kLogicalFrame.height / 2;
+  Settings& settings = game->settings.values;
+  for (const auto& state : states) {
+    game->scene.pickedObject = const_cast<WorldObject*>(state.picked);
+    settings.crosshairShapes = settings.crosshairOutline = false;
+    const std::vector<Quad> plain = quads();
+    ASSERT_EQ(plain.size(), 20u);
+    settings.crosshairShapes = true;
+    const std::vector<Quad> shaped = quads();
+    ASSERT_EQ(shaped.size(), 20 + state.shapeQuads);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), shaped.begin())) << "the bars stay as they were";
+    for (size_t i = 20; i < shaped.size(); ++i)
+      EXPECT_TRUE(shaped[i].r == plain[0].r && shaped[i].g == plain[0].g && shaped[i].b == plain[0].b);
+    settings.crosshairOutline = true;
+    const std::vector<Quad> both = quads();
+    settings.crosshairShapes = false;
+    const std::vector<Quad> edged = quads();
+    ASSERT_EQ(edged.size(), 40u);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), edged.begin() + 20)) << "the coloured bars after the edge";
+    ASSERT_EQ(both.size(), 20 + state.shapeEdgeQuads + shaped.size());
+    EXPECT_TRUE(std::equal(shaped.begin(), shaped.end(), both.end() - shaped.size()));
+    for (size_t i = 0; i < both.size() - shaped.size(); ++i) {
+      const Quad& q = both[i];
+      EXPECT_TRUE(q.r == 0 && q.g == 0 && q.b == 0 && q.a == 1) << "edge quad " << i;
+    }
+    for (const Quad& q : both)
+      EXPECT_TRUE(q.left >= cx - kCrosshairReach && q.right <= cx + kCrosshairReach && q.top >= cy - kCrosshairReach &&
+                  q.bottom <= cy + kCrosshairReach);
+  }
+  game->scene.pickedObject = nullptr;
+}
+
 TEST_F(HudTest, CounterShowsThePizzasLeft) {
   const struct {
     int placed;
@@ -130,6 +191,38 @@ TEST_F(HudTest, CounterShowsThePizzasLeft) {
   const float* topLeft = capture.draws[1].vertex(1);
   EXPECT_EQ(topLeft[0], std::floor(10 + y.xoff + 0.5f));
   EXPECT_EQ(topLeft[1], std::floor(10 + y.yoff + 0.5f));
+}
+
+// Large text draws the counter in the 34 font, a backdrop puts a light panel behind it in the
+// shapes' draw (after the crosshair's 20 quads); neither changes a draw while it is off.
+TEST_F(HudTest, LargeTextAndBackdropChangeTheCounterOnlyWhenChosen) {
+  Settings& settings = game->settings.values;
+  const struct {
+    bool large, backdrop;
+    platform::Font* font;
+    int shapeQuads;
+  } cases[] = {{false, false, game->hudFont, 20}, {true, false, game->titleFont, 20},
+               {false, true, game->hudFont, 21},  {true, true, game->titleFont, 21}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.large) + " " + std::to_string(c.backdrop));
+    settings.largeText = c.large;
+    settings.textBackdrop = c.backdrop;
+    capture.draws.clear();
+    drawHud(*game);
+    ASSERT_EQ(capture.draws.size(), 2u);
+    EXPECT_EQ(capture.draws[0].indexCount / 6, c.shapeQuads);
+    const CapturedDraw& text = capture.draws[1];
+    EXPECT_NE(std::find(std::begin(text.textures), std::end(text.textures), c.font->atlas), std::end(text.textures));
+    EXPECT_EQ(::textOf(text, *c.font), "You have 6 pizza");
+    if (!c.backdrop) continue;
+    const float* backdrop = capture.draws[0].vertex(4 * 20 + 1);
+    const float width = platform::textWidth(*c.font, "You have 6 pizza");
+    EXPECT_EQ(backdrop[0], 4.0f);
+    EXPECT_EQ(backdrop[1], 7.0f);
+    EXPECT_EQ(capture.draws[0].vertex(4 * 20 + 3)[0], 16 + width) << "round the text, 6 units either side";
+    EXPECT_GT(backdrop[3] + backdrop[4] + backdrop[5], 2.5f) << "light, behind the black text";
+  }
+  settings = Settings();
 }
 
 TEST_F(HudTest, NothingUnderTheCrosshairIsWhite) {

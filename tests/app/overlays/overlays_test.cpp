@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/overlays/overlay_layout.h"
+#include "app/pizzas.h"
 #include "platform/font.h"
 #include "platform/frame_stats.h"
 #include "platform/keys.h"
@@ -20,6 +22,7 @@
 #include "support/draw_capture.h"
 #include "support/game_fixture.h"
 #include "support/send_input.h"
+#include "tavrelle_version.h"
 
 namespace {
 
@@ -120,6 +123,17 @@ class OverlaysTest : public GameTest {
 
 }  // namespace
 
+TEST(Notice, ShowsThreeSecondsThenFadesWithinHalfOne) {
+  Notice notice;
+  EXPECT_EQ(noticeOpacity(notice, 0), 0.0f) << "none before the first";
+  notice.shownAt = 20;
+  const struct {
+    double time;
+    float opacity;
+  } cases[] = {{19.9, 0}, {20, 1}, {21.5, 1}, {23, 1}, {23.25, 0.5f}, {23.5, 0}, {100, 0}};
+  for (const auto& c : cases) EXPECT_NEAR(noticeOpacity(notice, c.time), c.opacity, 1e-6f) << c.time;
+}
+
 TEST(Hint, ShowsTenSecondsThenFadesWithinOne) {
   const struct {
     double time;
@@ -153,6 +167,46 @@ TEST_F(OverlaysTest, KeysToggleTheirOverlaysAndNothingElse) {
 
 // Past the hint, with every overlay off, the frame draws what it drew before the overlays
 // existed: the HUD's bars and its text, nothing after them.
+// Before any input, the hint speaks of the hands the platform expects: a touch screen's, a pad's
+// that is connected (by its family's labels where the platform tells the family); the first
+// input of other hands speaks of those.
+TEST_F(OverlaysTest, TheFirstHintSpeaksOfTheHandsExpected) {
+  namespace headless = platform::headless;
+  using platform::gamepad::PadFamily;
+  const struct {
+    bool touchScreen;
+    int pads;
+    PadFamily family;
+    const char* hint;
+    const char* helpLine;  // of the pad's help, when a pad is expected
+  } cases[] = {{false, 0, PadFamily::Unknown, "F1 controls", nullptr},
+               {true, 0, PadFamily::Unknown, "Tap Controls for help", nullptr},
+               {false, 1, PadFamily::Unknown, "Back controls", "RB, LB"},
+               {false, 1, PadFamily::PlayStation, "Share controls", "R1, L1"},
+               {false, 1, PadFamily::Xbox, "View controls", "Xbox button"},
+               {false, 1, PadFamily::Nintendo, "Minus controls", "ZR"},
+               {true, 1, PadFamily::Unknown, "Tap Controls for help", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hint);
+    game->handsSeen = false;  // as at the start
+    headless::setTouchScreen(c.touchScreen);
+    headless::setConnectedPads({.count = c.pads, .family = c.family});
+    capturedFrame();
+    EXPECT_TRUE(shows(c.hint));
+    if (c.helpLine) {
+      game->overlays.help = true;
+      capturedFrame();
+      EXPECT_TRUE(shows(c.helpLine)) << "the pad's help by its labels";
+      game->overlays.help = false;
+    }
+    keyDown(*game, platform::key::W);
+    capturedFrame();
+    EXPECT_TRUE(shows("F1 controls")) << "a key pressed: the keyboard's";
+  }
+  headless::setTouchScreen(false);
+  headless::setConnectedPads({});
+}
+
 TEST_F(OverlaysTest, OffTheyDrawNothingAndTheHintShowsOnlyAtTheStart) {
   capturedFrame();
   const int withHint = paintedDraws();
@@ -200,6 +254,9 @@ TEST_F(OverlaysTest, PanelsAndPausedLineDrawOverTheHud) {
   }));
   EXPECT_TRUE(shows("Controls"));
   EXPECT_TRUE(shows("Press F1 again to close"));
+  EXPECT_TRUE(shows(std::string("Tavrelle ") + kTavrelleVersion)) << "the version at the top right";
+  for (const char* words : {"white: nothing", "green: a surface", "red: a pizza", "blue: a door"})
+    EXPECT_TRUE(shows(words)) << "the crosshair's legend: " << words;
   EXPECT_FALSE(shows("Frame statistics"));
 
   keyDown(*game, platform::key::F1);
@@ -212,6 +269,57 @@ TEST_F(OverlaysTest, PanelsAndPausedLineDrawOverTheHud) {
   const platform::FontGlyph& p = game->hudFont->glyphs['P' - platform::Font::kFirstCode];
   EXPECT_EQ(paused.vertex(1)[0], std::floor(overlay::kPausedX + p.xoff + 0.5f));
   EXPECT_EQ(paused.vertex(1)[1], std::floor(overlay::kPausedY + p.yoff + 0.5f));
+}
+
+// What the actions that the picture does not answer say: L its camera values, a seventh pizza
+// that none is left, a setting that cannot be kept that it holds for this run only. Each line
+// shows three seconds, fading, on a panel above the hint, clear of the counter and the crosshair.
+TEST_F(OverlaysTest, NoticesSayWhatTheActionsDidAndFade) {
+  for (int i = 0; i < 12; ++i) frame(1.0);  // past the hint
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::string text;
+  } cases[] = {
+      {"L", [&] { keyDown(*game, platform::key::L); },
+       "Camera -5.50 6.00 10.00, angles -3.896 -0.500"},
+      {"a seventh pizza",
+       [&] {
+         for (int i = 0; i < kMaxPizzas; ++i)
+           placePizza(game->scene, game->colony.scentField, {40.0f + i, 0, 0}, {0, 1, 0},
+                      game->render.meshVertexStructure);
+         mousePress(*game, 0);
+         removeAllPizzas(game->scene, game->colony.scentField);
+       },
+       kNoPizzaLeft},
+      {"settings not saved",
+       [&] {
+         game->settings.kept = true;
+         platform::headless::setSettingsSaving(false);
+         keyDown(*game, platform::key::O);
+         keyDown(*game, platform::key::Right);  // the first row, the mouse's sensitivity
+         keyDown(*game, platform::key::O);
+         game->settings.kept = false;
+       },
+       kSettingsNotSaved},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_EQ(std::string(game->overlays.notice.text), c.text);
+    capturedFrame(1.0);
+    EXPECT_TRUE(shows(c.text));
+    const float width = platform::textWidth(*game->hudFont, c.text.c_str());
+    EXPECT_TRUE(fills(overlay::kHintX - 6, overlay::kHintY - 40, width + 12, 28)) << "its panel, above the hint's";
+    capturedFrame(1.9);
+    EXPECT_TRUE(shows(c.text)) << "2.9 s on";
+    capturedFrame(0.35);
+    EXPECT_TRUE(shows(c.text)) << "3.25 s on, fading";
+    capturedFrame(0.35);
+    EXPECT_FALSE(shows(c.text)) << "3.6 s on, it has faded";
+    capturedFrame(1.0);
+    EXPECT_EQ(textDraws(), 1) << "the counter alone again";
+  }
 }
 
 // The figures from a scripted clock: frame times from the presents, the game's own CPU time of
