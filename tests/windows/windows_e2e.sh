@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The Windows game's own cases under Wine (tests/windows/windows.sh runs them and the desktop's
+# cases on the .exe): the pictures folder, the options kept in %APPDATA%, the export table, the
+# installer and its uninstaller, the replays' hashes. Usage: windows_e2e.sh CASE.
+source "$(dirname "$0")/../e2e/lib.sh"
+
+# The Windows path the game logs (C:/users/...), as a path here: drive C is the prefix's drive_c.
+unix_path() {
+  local p=${1//\\//}
+  case $p in
+    [Cc]:/*) echo "$WINEPREFIX/drive_c/${p:3}" ;;
+    [Zz]:/*) echo "/${p:3}" ;;
+    *) echo "$p" ;;
+  esac
+}
+
+# F12 saves the frame into the Pictures folder (SHGetKnownFolderPath) under Tavrelle, named as on
+# Linux; a second F12 of the same second gets a name of its own.
+case_f12_saves_into_the_pictures_folder() {
+  start_and_wait_for_counter
+  xdotool key p
+  sleep 0.5
+  xdotool key F12
+  wait_for_line '^Screenshot ' || fail "F12 logged no \"Screenshot <path>\" line"
+  local line path file
+  line=$(grep -m1 '^Screenshot ' "$E2E_TMP/stdout")
+  path=${line#Screenshot }
+  [[ "$path" =~ ^[Cc]:/users/[^/]+/Pictures/Tavrelle/tavrelle-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "saved as $path"
+  file=$(unix_path "$path")
+  [ "$(/usr/bin/identify -format '%m %w %h' "$file")" = "PNG 1024 768" ] ||
+    fail "$file is $(/usr/bin/identify -format '%m %w %h' "$file" 2>&1)"
+  xdotool key F12
+  wait_for_line '^Screenshot ' 2 || fail "the second F12 logged no \"Screenshot <path>\" line"
+  line=$(grep '^Screenshot ' "$E2E_TMP/stdout" | tail -n 1)
+  [ "$(unix_path "${line#Screenshot }")" != "$file" ] && [ -f "$(unix_path "${line#Screenshot }")" ] ||
+    fail "the second F12 saved $line"
+  rm -f "$file" "$(unix_path "${line#Screenshot }")"
+  quit_with_escape
+}
+
+# The export table holds both hybrid-graphics symbols, as the drivers look for them.
+case_exports_hold_the_hybrid_graphics_symbols() {
+  local table
+  table=$(x86_64-w64-mingw32-objdump -p "$E2E_RUN_DIR/tavrelle.exe" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p')
+  for symbol in NvOptimusEnablement AmdPowerXpressRequestHighPerformance; do
+    grep -qw "$symbol" <<<"$table" || fail "$symbol is not in the export table: $table"
+  done
+  echo "$table"
+}
+
+# The installer installs silently (/S) into Program Files, with a Start-menu entry and an entry
+# in the list of programs; the installed game starts from another folder and shows the kitchen;
+# the uninstaller (silent too) leaves none of it behind.
+case_installer_installs_runs_and_uninstalls() {
+  local setup folder lnk key
+  setup=$(ls "$E2E_SETUP")
+  folder="$WINEPREFIX/drive_c/Program Files/Tavrelle"
+  lnk="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrelle.lnk"
+  key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelle'
+  wine "$setup" /S >"$E2E_TMP/setup.log" 2>&1 || fail "the installer exited $?: $(tail -n 5 "$E2E_TMP/setup.log")"
+  [ -f "$folder/tavrelle.exe" ] && [ -f "$folder/shader.vert" ] && [ -d "$folder/Data/Textures" ] &&
+    [ -f "$folder/uninstall.exe" ] || fail "the installer left: $(ls "$folder" 2>&1)"
+  diff -r "$E2E_RUN_DIR/Data" "$folder/Data" >/dev/null || fail "the installed data differ from the build's"
+  [ -f "$lnk" ] || fail "no Start-menu entry: $(ls "$(dirname "$lnk")" 2>&1)"
+  wine reg query "$key" /v DisplayName >"$E2E_TMP/reg.log" 2>&1; grep -q Tavrelle "$E2E_TMP/reg.log" ||
+    fail "no entry in the list of programs: $(cat "$E2E_TMP/reg.log")"
+  wine reg query "$key" /v UninstallString >"$E2E_TMP/reg.log" 2>&1
+  grep -q 'uninstall.exe' "$E2E_TMP/reg.log" || fail "no uninstaller named: $(cat "$E2E_TMP/reg.log")"
+
+  # From another folder, as the Start menu's link may: the game finds its files in its own.
+  mkdir -p "$E2E_TMP/elsewhere"
+  E2E_PROGRAM=$E2E_TMP/installed.sh
+  printf '#!/bin/sh\nexec wine "C:\\\\Program Files\\\\Tavrelle\\\\tavrelle.exe" "$@"\n' >"$E2E_PROGRAM"
+  chmod +x "$E2E_PROGRAM"
+  start_and_wait_for_counter "$E2E_TMP/elsewhere" --
+  expect_start_picture "$E2E_TMP/first.ppm"
+  quit_with_escape
+  [ -z "$(ls -A "$E2E_TMP/elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$E2E_TMP/elsewhere")"
+
+  # The uninstaller copies itself aside and returns at once: its work is waited for.
+  wine "C:\\Program Files\\Tavrelle\\uninstall.exe" /S >"$E2E_TMP/uninstall.log" 2>&1 ||
+    fail "the uninstaller exited $?: $(tail -n 5 "$E2E_TMP/uninstall.log")"
+  for _ in $(seq 100); do
+    [ ! -e "$folder" ] && [ ! -e "$lnk" ] && break
+    sleep 0.2
+  done
+  [ ! -e "$folder" ] || fail "the uninstaller left: $(find "$folder" | head)"
+  [ ! -e "$lnk" ] || fail "the uninstaller left the Start-menu entry"
+  wine reg query "$key" >"$E2E_TMP/reg.log" 2>&1 && fail "the uninstaller left the list's entry: $(cat "$E2E_TMP/reg.log")"
+  true
+}
+
+# Every saved input script played twice under Wine gives the same world hash both times; the
+# Linux build's hashes beside them (E2E_LINUX_REPLAY), equal or not, are printed for the record.
+case_replays_give_the_same_hash_twice() {
+  local scripts=() s
+  for s in "$E2E_SOURCE_DIR"/tests/replays/*.txt; do scripts+=("Z:$s"); done
+  (cd "$E2E_RUN_DIR" && wine "$E2E_REPLAY" 600 "${scripts[@]}" >"$E2E_TMP/first.txt" 2>"$E2E_TMP/first.err") ||
+    fail "the replay player failed: $(tail -n 3 "$E2E_TMP/first.err")"
+  (cd "$E2E_RUN_DIR" && wine "$E2E_REPLAY" 600 "${scripts[@]}" >"$E2E_TMP/second.txt" 2>"$E2E_TMP/second.err") ||
+    fail "the replay player failed: $(tail -n 3 "$E2E_TMP/second.err")"
+  tr -d '\r' <"$E2E_TMP/first.txt" >"$E2E_TMP/a.txt"
+  tr -d '\r' <"$E2E_TMP/second.txt" >"$E2E_TMP/b.txt"
+  [ "$(wc -l <"$E2E_TMP/a.txt")" = "${#scripts[@]}" ] || fail "not one hash a script: $(cat "$E2E_TMP/a.txt")"
+  cmp -s "$E2E_TMP/a.txt" "$E2E_TMP/b.txt" || fail "two runs gave other hashes: $(diff "$E2E_TMP/a.txt" "$E2E_TMP/b.txt")"
+  echo "Windows hashes (twice the same):"
+  awk '{ n = split($3, p, "/"); print "  " $1, $2, p[n] }' "$E2E_TMP/a.txt"
+  if [ -n "${E2E_LINUX_REPLAY:-}" ] && [ -x "$E2E_LINUX_REPLAY" ]; then
+    (cd "$E2E_LINUX_RUN_DIR" && "$E2E_LINUX_REPLAY" 600 "${scripts[@]#Z:}") >"$E2E_TMP/linux.txt"
+    echo "Linux hashes:"
+    awk '{ n = split($3, p, "/"); print "  " $1, $2, p[n] }' "$E2E_TMP/linux.txt"
+    if [ "$(awk '{ print $1, $2 }' "$E2E_TMP/a.txt")" = "$(awk '{ print $1, $2 }' "$E2E_TMP/linux.txt")" ]; then
+      echo "replays: the same hashes as Linux's"
+    else
+      echo "replays: other hashes than Linux's"
+    fi
+  fi
+}
+
+[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
+"case_$1"
+pass "$1"
