@@ -175,6 +175,11 @@ until_shot() {
 start_and_wait_for_counter() {
   start_xvfb
   start_game "$@"
+  wait_for_counter
+}
+
+# wait_for_counter: the same for a game started already.
+wait_for_counter() {
   wait_window
   for _ in $(seq 50); do
     grab "$E2E_TMP/first.ppm"

@@ -59,6 +59,8 @@ else
   result "unit tests" 1
 fi
 grep -E 'tests passed|tests failed' "$WINEPREFIX.unit.log"
+# Every case starts Wine's services anew, on its own display: they keep the display they found.
+wineserver -k >/dev/null 2>&1 || true
 rm -f "$WINEPREFIX.unit.log"
 echo "unit tests under Wine: $(($(date +%s) - unit_started)) s"
 
@@ -95,11 +97,13 @@ for entry in "${cases[@]}"; do
   case_started=${EPOCHREALTIME/[.,]/}
   status=0
   E2E_DEADLINE=100 bash "$dir/$script" "$name" >"$WINEPREFIX.case.log" 2>&1 || status=$?
+  wineserver -k >/dev/null 2>&1 || true
   if [ "$status" != 0 ] && [ "$status" != 77 ]; then
     echo "--- $name failed ($status), once more; its output:"
     sed 's/^/    /' "$WINEPREFIX.case.log"
     status=0
     E2E_DEADLINE=100 bash "$dir/$script" "$name" >"$WINEPREFIX.case.log" 2>&1 || status=$?
+    wineserver -k >/dev/null 2>&1 || true
   fi
   # What the case said: a failure's output, and what the Windows game's own cases report.
   if [ "$status" != 0 ] || [ "$script" = windows_e2e.sh ]; then

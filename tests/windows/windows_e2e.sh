@@ -57,6 +57,8 @@ case_installer_installs_runs_and_uninstalls() {
   folder="$WINEPREFIX/drive_c/Program Files/Tavrelle"
   lnk="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavrelle.lnk"
   key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelle'
+  # The display first: Wine's services, started by the installer, keep the display they found.
+  start_xvfb
   wine "$setup" /S >"$E2E_TMP/setup.log" 2>&1 || fail "the installer exited $?: $(tail -n 5 "$E2E_TMP/setup.log")"
   [ -f "$folder/tavrelle.exe" ] && [ -f "$folder/shader.vert" ] && [ -d "$folder/Data/Textures" ] &&
     [ -f "$folder/uninstall.exe" ] || fail "the installer left: $(ls "$folder" 2>&1)"
@@ -72,7 +74,8 @@ case_installer_installs_runs_and_uninstalls() {
   E2E_PROGRAM=$E2E_TMP/installed.sh
   printf '#!/bin/sh\nexec wine "C:\\\\Program Files\\\\Tavrelle\\\\tavrelle.exe" "$@"\n' >"$E2E_PROGRAM"
   chmod +x "$E2E_PROGRAM"
-  start_and_wait_for_counter "$E2E_TMP/elsewhere" --
+  start_game "$E2E_TMP/elsewhere" --
+  wait_for_counter
   expect_start_picture "$E2E_TMP/first.ppm"
   quit_with_escape
   [ -z "$(ls -A "$E2E_TMP/elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$E2E_TMP/elsewhere")"

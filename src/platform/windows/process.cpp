@@ -3,6 +3,8 @@
 // that started it: standard output and error are attached to the parent's console where they
 // lead nowhere (redirected ones, to a file or a pipe, stay as they are). And it works in its own
 // folder, whatever folder it was started from, since it reads its files by relative path.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -16,6 +18,13 @@ namespace {
 bool leadsNowhere(DWORD which) {
   const HANDLE handle = GetStdHandle(which);
   return handle == nullptr || handle == INVALID_HANDLE_VALUE || GetFileType(handle) == FILE_TYPE_UNKNOWN;
+}
+
+// Lines end in "\n" alone, as on Linux, in a file or a pipe as in the console (which starts a
+// new line on it all the same): the C runtime's text mode would write "\r\n".
+void plainLineEnds() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 void attachConsole() {
@@ -45,6 +54,7 @@ void workInOwnFolder() {
 struct Start {
   Start() {
     attachConsole();
+    plainLineEnds();
     workInOwnFolder();
   }
 } gStart;
