@@ -120,6 +120,34 @@ case_replays_give_the_same_hash_twice() {
   fi
 }
 
+# The unpaced frame rate (TAVRELLE_UNPACED: no wait for the refresh) of the Windows game under
+# Wine beside the Linux game's, in turns on the same display, for the record: the frames after
+# the first over their time, 600 of them a run, three turns each.
+case_unpaced_frame_rate_beside_linux() {
+  start_xvfb
+  local round side rate wine=() linux=()
+  for round in 1 2 3; do
+    for side in linux wine; do
+      rm -f "$E2E_TMP/frames"
+      if [ "$side" = linux ]; then
+        E2E_PROGRAM=./tavrelle
+        dir=$E2E_LINUX_RUN_DIR
+      else
+        E2E_PROGRAM=$E2E_SOURCE_DIR/tests/windows/wine_game.sh
+        dir=$E2E_RUN_DIR
+      fi
+      TAVRELLE_UNPACED=1 TAVRELLE_FRAME_LIMIT=600 TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames start_game "$dir" --
+      wait_exit 60
+      expect_exit_code 0
+      rate=$(awk '{ printf "%.1f", ($1 - 1) / $2 }' "$E2E_TMP/frames") || fail "no frame count from $side"
+      if [ "$side" = linux ]; then linux+=("$rate"); else wine+=("$rate"); fi
+    done
+  done
+  echo "unpaced frames a second, Linux: ${linux[*]}; Windows under Wine: ${wine[*]}"
+  awk -v l="${linux[*]}" -v w="${wine[*]}" 'BEGIN { split(l, a); split(w, b)
+    printf "Wine against Linux: %.2f and %.2f\n", b[1] / a[1], b[2] / a[2] }'
+}
+
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
 "case_$1"
 pass "$1"
