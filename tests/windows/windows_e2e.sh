@@ -145,7 +145,7 @@ case_unpaced_frame_rate_beside_linux() {
   done
   echo "unpaced frames a second, Linux: ${linux[*]}; Windows under Wine: ${wine[*]}"
   awk -v l="${linux[*]}" -v w="${wine[*]}" 'BEGIN { split(l, a); split(w, b)
-    printf "Wine against Linux: %.2f and %.2f\n", b[1] / a[1], b[2] / a[2] }'
+    for (i = 1; i <= 3; i++) printf "turn %d: Wine against Linux %.2f\n", i, b[i] / a[i] }'
 }
 
 [ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
