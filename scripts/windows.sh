@@ -17,11 +17,11 @@ mode=${1:-}
 
 # Debian's packages: mingw-w64 (the -posix compilers), meson for libepoxy, NSIS, zip, and Wine,
 # openbox and Xvfb for the tests of the Windows game (tests/windows/).
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+scripts/install-deps.sh play imagemagick x11-utils g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   meson python3 nsis zip unzip dpkg-dev wine64 wine openbox
 [ "$mode" = --deps-only ] && exit 0
 
-jobs=$(nproc)
+jobs=${TAVRELLE_WINDOWS_JOBS:-$(nproc)}  # the build's parallel jobs
 mkdir -p "$out"
 
 # ---- SDL2 and libepoxy from Debian's source packages ----
