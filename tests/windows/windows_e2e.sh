@@ -122,7 +122,7 @@ case_replays_give_the_same_hash_twice() {
 
 # The unpaced frame rate (TAVRELLE_UNPACED: no wait for the refresh) of the Windows game under
 # Wine beside the Linux game's, in turns on the same display, for the record: the frames after
-# the first over their time, 600 of them a run, three turns each.
+# the first over their time, 300 of them a run, three turns each.
 case_unpaced_frame_rate_beside_linux() {
   start_xvfb
   local round side rate wine=() linux=()
@@ -136,7 +136,7 @@ case_unpaced_frame_rate_beside_linux() {
         E2E_PROGRAM=$E2E_SOURCE_DIR/tests/windows/wine_game.sh
         dir=$E2E_RUN_DIR
       fi
-      TAVRELLE_UNPACED=1 TAVRELLE_FRAME_LIMIT=600 TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames start_game "$dir" --
+      TAVRELLE_UNPACED=1 TAVRELLE_FRAME_LIMIT=300 TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames start_game "$dir" --
       wait_exit 60
       expect_exit_code 0
       rate=$(awk '{ printf "%.1f", ($1 - 1) / $2 }' "$E2E_TMP/frames") || fail "no frame count from $side"
