@@ -148,6 +148,4 @@ case_unpaced_frame_rate_beside_linux() {
     for (i = 1; i <= 3; i++) printf "turn %d: Wine against Linux %.2f\n", i, b[i] / a[i] }'
 }
 
-[ $# -eq 1 ] && declare -F "case_$1" >/dev/null || { echo "usage: $0 CASE" >&2; exit 2; }
-"case_$1"
-pass "$1"
+run_case "$@"
