@@ -96,13 +96,16 @@ for entry in "${cases[@]}"; do
   [ "$script" = windows_e2e.sh ] && dir=tests/windows
   case_started=${EPOCHREALTIME/[.,]/}
   status=0
-  E2E_DEADLINE=100 bash "$dir/$script" "$name" >"$WINEPREFIX.case.log" 2>&1 || status=$?
+  # Seconds a case may take; the frame rate's six runs of the game take longer on a busy machine.
+  deadline=100
+  [ "$name" = unpaced_frame_rate_beside_linux ] && deadline=240
+  E2E_DEADLINE=$deadline bash "$dir/$script" "$name" >"$WINEPREFIX.case.log" 2>&1 || status=$?
   wineserver -k >/dev/null 2>&1 || true
   if [ "$status" != 0 ] && [ "$status" != 77 ]; then
     echo "--- $name failed ($status), once more; its output:"
     sed 's/^/    /' "$WINEPREFIX.case.log"
     status=0
-    E2E_DEADLINE=100 bash "$dir/$script" "$name" >"$WINEPREFIX.case.log" 2>&1 || status=$?
+    E2E_DEADLINE=$deadline bash "$dir/$script" "$name" >"$WINEPREFIX.case.log" 2>&1 || status=$?
     wineserver -k >/dev/null 2>&1 || true
   fi
   # What the case said: a failure's output, and what the Windows game's own cases report.

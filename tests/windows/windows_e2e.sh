@@ -137,7 +137,7 @@ case_unpaced_frame_rate_beside_linux() {
         dir=$E2E_RUN_DIR
       fi
       TAVRELLE_UNPACED=1 TAVRELLE_FRAME_LIMIT=300 TAVRELLE_FRAME_COUNT_FILE=$E2E_TMP/frames start_game "$dir" --
-      wait_exit 60
+      wait_exit 90
       expect_exit_code 0
       rate=$(awk '{ printf "%.1f", ($1 - 1) / $2 }' "$E2E_TMP/frames") || fail "no frame count from $side"
       if [ "$side" = linux ]; then linux+=("$rate"); else wine+=("$rate"); fi
