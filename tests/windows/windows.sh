@@ -67,6 +67,8 @@ echo "unit tests under Wine: $(($(date +%s) - unit_started)) s"
 # ---- the real game ----
 user=$(id -un)
 export E2E_RUN_DIR=$game/run E2E_PROGRAM=$root/tests/windows/wine_game.sh
+# A failing case leaves its screenshots and logs here for a look afterwards.
+export E2E_KEEP_DIR=${E2E_KEEP_DIR:-$root/build-windows/failed-cases}
 export E2E_ALWAYS_WM=1 E2E_WINDOW_MANAGER="openbox --sm-disable"
 # The window's frame is Windows' own: the game places it at 100, 0 by Windows' metrics
 # (AdjustWindowRectEx: under Wine a fixed frame of 3 pixels and a caption of 19), inside the
