@@ -78,6 +78,8 @@ export E2E_SETTINGS_FILE="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Tavrel
 export E2E_XWINDOW=$root/build/tests/e2e/xwindow E2E_FORMAT_OFFSETS=$root/build/tests/e2e/format_offsets
 export E2E_SOURCE_DIR=$root E2E_REPLAY=$game/tools/replay/tavrelle_replay.exe
 export E2E_LINUX_REPLAY=$root/build/tools/replay/tavrelle_replay E2E_LINUX_RUN_DIR=$root/build/run
+E2E_VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$game/CMakeCache.txt")
+export E2E_VERSION
 E2E_SETUP=$(ls "$root"/build-windows/tavrelle-*-windows-x64-setup.exe 2>/dev/null | head -n 1)
 export E2E_SETUP
 [ -x "$E2E_XWINDOW" ] || { echo "no $E2E_XWINDOW: the native build's test helpers are needed" >&2; exit 1; }
@@ -89,7 +91,8 @@ cases=(
   screen_e2e.sh:f11_letterboxes_full_screen_and_gives_back_the_window
   windows_e2e.sh:f12_saves_into_the_pictures_folder e2e.sh:options_rebind_a_key_kept_after_a_restart
   e2e.sh:escape_quits e2e.sh:close_button_quits e2e.sh:missing_shader_is_fatal
-  windows_e2e.sh:exports_hold_the_hybrid_graphics_symbols windows_e2e.sh:installer_installs_runs_and_uninstalls
+  windows_e2e.sh:f11_keeps_the_camera windows_e2e.sh:exports_hold_the_hybrid_graphics_symbols
+  windows_e2e.sh:resources_hold_the_icon_version_and_manifest windows_e2e.sh:installer_installs_runs_and_uninstalls
   windows_e2e.sh:replays_give_the_same_hash_twice windows_e2e.sh:unpaced_frame_rate_beside_linux
 )
 [ $# -gt 0 ] && cases=("$@")

@@ -38,6 +38,40 @@ case_f12_saves_into_the_pictures_folder() {
   quit_with_escape
 }
 
+# F11 there and back leaves the camera where it was: the window's move and resize under Wine
+# must not reach the mouse look as a movement.
+case_f11_keeps_the_camera() {
+  export E2E_SCREEN=1920x1080
+  start_and_wait_for_counter
+  log_camera
+  local before after
+  before="$(logged_camera_pos) $(logged_angles)"
+  xdotool key F11
+  sleep 1.5
+  log_camera
+  after="$(logged_camera_pos) $(logged_angles)"
+  [ "$after" = "$before" ] || fail "full screen moved the camera from ($before) to ($after)"
+  xdotool key F11
+  sleep 1.5
+  log_camera
+  after="$(logged_camera_pos) $(logged_angles)"
+  [ "$after" = "$before" ] || fail "the window again moved the camera from ($before) to ($after)"
+  quit_with_escape
+}
+
+# The .exe's resources: the icon, the version of the project, the manifest.
+case_resources_hold_the_icon_version_and_manifest() {
+  local table
+  table=$(x86_64-w64-mingw32-objdump -p "$E2E_RUN_DIR/tavrelle.exe" | sed -n '/The .rsrc Resource Directory/,/^$/p')
+  for type in 0x000003 0x00000e 0x000010 0x000018; do  # icon, icon group, version, manifest
+    grep -q "Entry: ID: $type," <<<"$table" || fail "no resource of type $type: $table"
+  done
+  strings -el "$E2E_RUN_DIR/tavrelle.exe" | grep -A1 -x ProductVersion | tail -n 1 | grep -qx "$E2E_VERSION" ||
+    fail "the version resource does not say $E2E_VERSION"
+  strings "$E2E_RUN_DIR/tavrelle.exe" | grep -q '<activeCodePage[^>]*>UTF-8</activeCodePage>' || fail "no manifest with UTF-8"
+  echo "icon, version $E2E_VERSION and manifest in the resources"
+}
+
 # The export table holds both hybrid-graphics symbols, as the drivers look for them.
 case_exports_hold_the_hybrid_graphics_symbols() {
   local table
