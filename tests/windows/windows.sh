@@ -91,7 +91,8 @@ cases=(
   screen_e2e.sh:f11_letterboxes_full_screen_and_gives_back_the_window
   windows_e2e.sh:f12_saves_into_the_pictures_folder e2e.sh:options_rebind_a_key_kept_after_a_restart
   e2e.sh:escape_quits e2e.sh:close_button_quits e2e.sh:missing_shader_is_fatal
-  windows_e2e.sh:f11_keeps_the_camera windows_e2e.sh:exports_hold_the_hybrid_graphics_symbols
+  windows_e2e.sh:f11_keeps_the_camera windows_e2e.sh:programs_as_330_core_draw_the_kitchen
+  windows_e2e.sh:exports_hold_the_hybrid_graphics_symbols
   windows_e2e.sh:resources_hold_the_icon_version_and_manifest windows_e2e.sh:installer_installs_runs_and_uninstalls
   windows_e2e.sh:replays_give_the_same_hash_twice windows_e2e.sh:unpaced_frame_rate_beside_linux
 )

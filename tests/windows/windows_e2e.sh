@@ -59,6 +59,18 @@ case_f11_keeps_the_camera() {
   quit_with_escape
 }
 
+# A driver without GL_ARB_ES3_compatibility gets the programs with "#version 330 core" in place
+# of "#version 300 es" (src/platform/windows/gl_context.cpp); TAVRELLE_GL_VERSION_LINE=330 asks
+# for that on any driver, and the kitchen is drawn the same.
+case_programs_as_330_core_draw_the_kitchen() {
+  export TAVRELLE_GL_VERSION_LINE=330
+  start_and_wait_for_counter
+  expect_start_picture "$E2E_TMP/first.ppm"
+  [ "$(count_lines '^Programs as GLSL 3.30 core (TAVRELLE_GL_VERSION_LINE)$')" = 1 ] ||
+    fail "the game did not say it rewrote the programs' version line"
+  quit_with_escape
+}
+
 # The .exe's resources: the icon, the version of the project, the manifest.
 case_resources_hold_the_icon_version_and_manifest() {
   local table

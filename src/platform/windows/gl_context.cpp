@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/gles/gles.h"
+#include "platform/log.h"
 #include "platform/sdl/sdl.h"
 
 namespace platform::sdl {
@@ -32,7 +33,10 @@ void contextMade() {
   const bool takesEsPrograms = epoxy_has_gl_extension("GL_ARB_ES3_compatibility");
   // TAVRELLE_GL_VERSION_LINE=330: the rewritten programs on any driver (the tests' way to run them).
   const char* force = SDL_getenv("TAVRELLE_GL_VERSION_LINE");
-  if (!takesEsPrograms || (force && SDL_strcmp(force, "330") == 0)) gles::setShaderVersionLine("#version 330 core");
+  if (!takesEsPrograms || (force && SDL_strcmp(force, "330") == 0)) {
+    gles::setShaderVersionLine("#version 330 core");
+    log("Programs as GLSL 3.30 core (%s)", takesEsPrograms ? "TAVRELLE_GL_VERSION_LINE" : "no GL_ARB_ES3_compatibility");
+  }
 }
 
 }  // namespace platform::sdl
