@@ -92,6 +92,7 @@ cases=(
   windows_e2e.sh:f12_saves_into_the_pictures_folder e2e.sh:options_rebind_a_key_kept_after_a_restart
   e2e.sh:escape_quits e2e.sh:close_button_quits e2e.sh:missing_shader_is_fatal
   windows_e2e.sh:f11_keeps_the_camera windows_e2e.sh:programs_as_330_core_draw_the_kitchen
+  windows_e2e.sh:window_without_a_display_variable
   windows_e2e.sh:exports_hold_the_hybrid_graphics_symbols
   windows_e2e.sh:resources_hold_the_icon_version_and_manifest windows_e2e.sh:installer_installs_runs_and_uninstalls
   windows_e2e.sh:replays_give_the_same_hash_twice windows_e2e.sh:unpaced_frame_rate_beside_linux

@@ -71,6 +71,18 @@ case_programs_as_330_core_draw_the_kitchen() {
   quit_with_escape
 }
 
+# Windows has no DISPLAY variable: the game opens its window all the same (Linux's test for an X
+# server would send it offscreen). cmd takes the variable out of the game's Windows environment;
+# Wine's own X11 driver still has it.
+case_window_without_a_display_variable() {
+  E2E_PROGRAM=$E2E_TMP/no-display.sh
+  printf '#!/bin/sh\nexec wine cmd /c "set DISPLAY=&& set WAYLAND_DISPLAY=&& tavrelle.exe"\n' >"$E2E_PROGRAM"
+  chmod +x "$E2E_PROGRAM"
+  start_and_wait_for_counter
+  expect_start_picture "$E2E_TMP/first.ppm"
+  quit_with_escape
+}
+
 # The .exe's resources: the icon, the version of the project, the manifest.
 case_resources_hold_the_icon_version_and_manifest() {
   local table

@@ -12,7 +12,8 @@ namespace platform::sdl {
 [[noreturn]] void fatalSdlError();
 
 SDL_Window* window();
-// What the process sets up before the video system starts (process.cpp; Windows: its own).
+// What the process sets up before the video system starts (process.cpp: the heap, and the
+// offscreen driver where Linux has no window system; Windows: its own, which always has one).
 void prepareProcess();
 // The OpenGL context asked of SDL before the window is made, and what follows once it is
 // current (gl_context.cpp: OpenGL ES 3.0; Windows: a core 3.3 context, windows/gl_context.cpp).

@@ -1,4 +1,4 @@
-// The game window and its OpenGL ES 3.0 context.
+// The game window and its OpenGL context (gl_context.cpp: OpenGL ES 3.0 on Linux).
 #include <cstdlib>
 
 #include "platform/controls_list.h"
@@ -21,8 +21,6 @@ SDL_Window* gWindow = nullptr;
 void initVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return;
   prepareProcess();
-  // No X server: draw into memory, exactly as on screen.
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fatalSdlError();
 }
 

@@ -61,7 +61,8 @@ struct Start {
 
 }  // namespace
 
-// The Windows heap needs none of glibc's tuning.
+// The Windows heap needs none of glibc's tuning, and Windows always has its window system (no
+// DISPLAY variable says so: Linux's test for one would send the game offscreen).
 void prepareProcess() {}
 
 }  // namespace platform::sdl
