@@ -81,7 +81,7 @@ windows_collect() {
   return "$status"
 }
 # The last words of the run, whatever ends it (finish reads the run's exit status).
-trap 'status=$?; windows_collect || true; (exit "$status"); finish' EXIT
+trap 'status=$?; set +e; windows_collect; (exit "$status"); finish' EXIT
 
 # A cache of compiled objects where one is installed, for every build folder configured from
 # here on; nothing rests on it (CI starts without one).

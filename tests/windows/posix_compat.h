@@ -1,7 +1,8 @@
 #pragma once
 // What the unit tests take from POSIX that Windows' C runtime lacks, for their Windows build
 // (cmake/windows.cmake includes this before every test file): a fresh folder made from a
-// pattern ending in XXXXXX, with "/tmp/" standing for Windows' folder of temporary files.
+// pattern ending in XXXXXX, with "/tmp/" standing for Windows' folder of temporary files, and
+// setting and unsetting an environment variable.
 #include <direct.h>
 #include <stdlib.h>
 
@@ -31,3 +32,10 @@ inline char* mkdtemp(char* pattern) {
   }
   return nullptr;
 }
+
+inline int setenv(const char* name, const char* value, int overwrite) {
+  if (!overwrite && std::getenv(name)) return 0;
+  return _putenv_s(name, value) == 0 ? 0 : -1;
+}
+
+inline int unsetenv(const char* name) { return _putenv_s(name, "") == 0 ? 0 : -1; }
