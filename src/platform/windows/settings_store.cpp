@@ -19,7 +19,8 @@ const std::string& settingsPath() {
 
 StoredSettings loadSettings(size_t limit) { return settings_file::load(settingsPath(), limit); }
 bool keepDamagedSettings() { return settings_file::keepDamaged(settingsPath()); }
-bool saveSettings(std::string_view text) { return settings_file::save(settingsPath(), text); }
+bool saveSettings(size_t limit, const SettingsMerge& merge) { return settings_file::save(settingsPath(), limit, merge); }
+bool settingsChangedElsewhere() { return false; }
 std::string settingsLocation() {
   std::string shown = settingsPath();
   for (char& c : shown)

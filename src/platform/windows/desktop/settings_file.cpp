@@ -1,11 +1,15 @@
-// The settings file on Windows (the same contract as desktop/settings_file.cpp): read with a
-// limit, a damaged one copied aside, a new one written beside it and moved over it in one step
-// (MoveFileEx replaces; a plain rename does not on Windows).
+// The settings file on Windows (the contract of desktop/settings_file.h): read with a limit, a
+// damaged one copied aside (.bad, .bad.2, .bad.3), a save read, merged and written under a lock
+// on "settings.ini.lock" (LockFileEx, as flock on Linux), beside the file and moved over it in
+// one step (MoveFileEx replaces; a plain rename does not on Windows).
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/desktop/screenshot_file.h"
+#include "platform/files.h"
 #include "platform/desktop/settings_file.h"
 #include "platform/windows/windows.h"
 
@@ -29,9 +33,45 @@ std::string reason(DWORD error) {
   return out.empty() ? "error " + std::to_string(error) : out;
 }
 
-}  // namespace
+// Held while a save reads, merges and writes (and a load removes what a killed save left): an
+// exclusive lock on "settings.ini.lock" beside the file, as flock on Linux.
+class SettingsLock {
+ public:
+  explicit SettingsLock(const std::string& path)
+      : file_{CreateFileW(windows::wide(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)} {
+    if (file_.h != INVALID_HANDLE_VALUE) LockFileEx(file_.h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where_);
+  }
+  ~SettingsLock() {
+    if (file_.h != INVALID_HANDLE_VALUE) UnlockFileEx(file_.h, 0, 1, 0, &where_);
+  }
 
-StoredSettings load(const std::string& path, size_t limit) {
+ private:
+  Handle file_;
+  OVERLAPPED where_{};
+};
+
+constexpr const char* kTemporary = ".new-";  // a save's file beside the real one: ".new-<process>"
+
+// The temporary files of saves that never ended (a game killed while saving).
+void removeLeftTemporaries(const std::string& path) {
+  WIN32_FIND_DATAW found;
+  const size_t slash = path.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  const HANDLE search = FindFirstFileW(windows::wide(path + kTemporary + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do DeleteFileW(windows::wide(folder + "/" + windows::utf8(found.cFileName)).c_str());
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+bool sameBytes(const std::string& a, const std::string& b) {
+  std::vector<uint8_t> x, y;
+  return readWholeFile(a.c_str(), x) && readWholeFile(b.c_str(), y) && x == y;
+}
+
+StoredSettings readStored(const std::string& path, size_t limit) {
   StoredSettings stored;
   const std::wstring name = windows::wide(path);
   const DWORD attributes = GetFileAttributesW(name.c_str());
@@ -78,22 +118,44 @@ StoredSettings load(const std::string& path, size_t limit) {
   return stored;
 }
 
-bool keepDamaged(const std::string& path) {
-  return CopyFileW(windows::wide(path).c_str(), windows::wide(path + ".bad").c_str(), FALSE) != 0;
+}  // namespace
+
+// Windows' links are rare and a replaced file keeps no mode: the file is the path itself.
+std::string realFile(const std::string& path) { return path; }
+
+StoredSettings load(const std::string& path, size_t limit) {
+  const SettingsLock lock(path);
+  removeLeftTemporaries(path);
+  return readStored(path, limit);
 }
 
-bool save(const std::string& path, std::string_view text) {
+bool keepDamaged(const std::string& path) {
+  for (int n = 1; n <= kDamagedCopies; ++n) {
+    const std::string copy = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+    if (GetFileAttributesW(windows::wide(copy).c_str()) != INVALID_FILE_ATTRIBUTES) {
+      if (sameBytes(path, copy)) return true;
+      continue;  // an earlier copy: left alone
+    }
+    return CopyFileW(windows::wide(path).c_str(), windows::wide(copy).c_str(), TRUE) != 0;
+  }
+  return false;
+}
+
+bool save(const std::string& path, size_t limit, const SettingsMerge& merge) {
   const size_t slash = path.find_last_of("/\\");
   if (slash != std::string::npos && slash > 0 && !screenshots::makeFolders(path.substr(0, slash))) return false;
+  const SettingsLock lock(path);
+  const std::optional<std::string> text = merge(readStored(path, limit));
+  if (!text) return false;
   const std::wstring target = windows::wide(path);
-  const std::wstring temporary = windows::wide(path + ".new-" + std::to_string(GetCurrentProcessId()));
+  const std::wstring temporary = windows::wide(path + kTemporary + std::to_string(GetCurrentProcessId()));
   bool written = false;
   {
     Handle file{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (file.h == INVALID_HANDLE_VALUE) return false;
     DWORD done = 0;
-    written = WriteFile(file.h, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) && done == text.size() &&
-              FlushFileBuffers(file.h);
+    written = WriteFile(file.h, text->data(), static_cast<DWORD>(text->size()), &done, nullptr) &&
+              done == text->size() && FlushFileBuffers(file.h);
   }
   if (written && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return true;
