@@ -1,10 +1,7 @@
-// The user's folders as the shared desktop code asks for them, on Windows: no XDG files there.
-// The home is the user's profile folder (the screenshots' log lines shorten paths under it to
-// "~"); the XDG configuration folder and its user-dirs file are Linux's.
-#include <windows.h>
-
+// The user's folders as the shared desktop code asks for them, on Windows: none. The XDG
+// configuration folder and its user-dirs file are Linux's, and without a home the screenshots'
+// notices name the whole path (Windows' own folders: folders.cpp).
 #include "platform/desktop/user_dirs.h"
-#include "platform/windows/windows.h"
 
 namespace platform::user_dirs {
 
