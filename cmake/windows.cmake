@@ -81,7 +81,7 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 set(TAVRELLE_WINDOWS_TEST_SOURCES ${TAVRELLE_UNIT_TEST_SOURCES})
 list(FILTER TAVRELLE_WINDOWS_TEST_SOURCES EXCLUDE REGEX
-  "/tests/(app/bad_data|scene/missing_files|app/settings/player_settings|app/settings/settings_keeping|platform/screenshot)_test\\.cpp$")
+  "/tests/(app/bad_data|scene/missing_files|app/settings/player_settings|app/settings/settings_keeping|platform/screenshot|platform/user_dirs)_test\\.cpp$")
 set(TAVRELLE_WINDOWS_TEST_SUPPORT ${TAVRELLE_TEST_SUPPORT_SOURCES})
 list(FILTER TAVRELLE_WINDOWS_TEST_SUPPORT EXCLUDE REGEX "/run_program\\.cpp$")
 add_executable(tavrelle_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${TAVRELLE_WINDOWS_TEST_SOURCES}

@@ -80,7 +80,7 @@ export E2E_SOURCE_DIR=$root E2E_REPLAY=$game/tools/replay/tavrelle_replay.exe
 export E2E_LINUX_REPLAY=$root/build/tools/replay/tavrelle_replay E2E_LINUX_RUN_DIR=$root/build/run
 E2E_VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$game/CMakeCache.txt")
 export E2E_VERSION
-E2E_SETUP=$(ls "$root"/build-windows/tavrelle-*-windows-x64-setup.exe 2>/dev/null | head -n 1)
+E2E_SETUP=$root/build-windows/tavrelle-$E2E_VERSION-windows-x64-setup.exe
 export E2E_SETUP
 [ -x "$E2E_XWINDOW" ] || { echo "no $E2E_XWINDOW: the native build's test helpers are needed" >&2; exit 1; }
 
