@@ -34,3 +34,16 @@ tavrelle_sources(TAVRELLE_PLATFORM_WEB platform/web)
 file(GLOB_RECURSE TAVRELLE_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 list(FILTER TAVRELLE_UNIT_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|web|sdl)/")
 file(GLOB_RECURSE TAVRELLE_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+
+# Windows (cmake/windows.cmake): what only Linux does stays out, and Windows' own files
+# (src/platform/windows/) come in: beneath the desktop's shared half the user's folders, the
+# settings file and the process's age; beneath SDL the counter, the OpenGL context, the mouse's
+# times, the console and the process, the settings' place and the check for a sound device.
+if(WIN32)
+  list(FILTER TAVRELLE_PLATFORM_DESKTOP EXCLUDE REGEX "/desktop/(process_clock|screenshot_folder|settings_file|user_dirs)\\.cpp$")
+  tavrelle_sources(TAVRELLE_PLATFORM_WINDOWS_DESKTOP platform/windows/desktop)
+  list(APPEND TAVRELLE_PLATFORM_DESKTOP ${TAVRELLE_PLATFORM_WINDOWS_DESKTOP})
+  list(FILTER TAVRELLE_PLATFORM_SDL EXCLUDE REGEX "/sdl/(clock|gl_context|mouse_times|process|settings_store|sound_check)\\.cpp$")
+  file(GLOB TAVRELLE_PLATFORM_WINDOWS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/windows/*.cpp)
+  list(APPEND TAVRELLE_PLATFORM_SDL ${TAVRELLE_PLATFORM_WINDOWS})
+endif()

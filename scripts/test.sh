@@ -7,7 +7,11 @@
 #     which builds the fuzzers from the same objects;
 #  3. the saved input scripts replayed in both builds must give the same world hashes;
 #  4. every fuzzer for a short while (TAVRELLE_FUZZ_SECONDS, default 30), and beside them
-#  5. the Debian package, checked.
+#  5. the Debian package, checked;
+#  6. the Windows game (scripts/windows.sh) under Wine (tests/windows/windows.sh): its unit tests,
+#     the real .exe in Xvfb, the zip and the installer. Where there are cores for it (4 or more)
+#     it runs in the background beside the phases from the Release unit tests to the browser
+#     cases, and its output is printed after them; elsewhere as a phase of its own.
 # Each phase prints its wall time as it ends, and the run ends with the table of them all.
 #   scripts/test.sh           all of it (CI)
 #   scripts/test.sh --quick   the Release build, its unit tests and the end-to-end cases of the
@@ -49,7 +53,35 @@ finish() {
     echo "$flaky_cases" | sed '/^$/d; s/^/  /'
   fi
 }
-trap finish EXIT  # last words of the run, whatever ends it
+# The Windows phase in the background (windows_start), and its output once it is done
+# (windows_collect): a run that ends early waits for it, so nothing of it is left running.
+windows_pid="" windows_log=""
+windows_start() {
+  windows_log=$(mktemp /tmp/tavrelle-windows-log.XXXXXX)
+  (
+    started=$(microseconds)
+    status=0
+    # Half the cores for its build: the other phases go on beside it.
+    { TAVRELLE_WINDOWS_JOBS=$(($(nproc) / 2)) scripts/windows.sh --no-native && tests/windows/windows.sh; } ||
+      status=$?
+    echo "$(since "$started")" >"$windows_log.time"
+    exit "$status"
+  ) >"$windows_log" 2>&1 &
+  windows_pid=$!
+}
+windows_collect() {
+  local status=0
+  [ -n "$windows_pid" ] || return 0
+  wait "$windows_pid" || status=$?
+  windows_pid=""
+  cat "$windows_log"
+  phase_lines+=("$(printf '%-30s %8s' "Windows (in the background)" "$(cat "$windows_log.time" 2>/dev/null)")")
+  echo "== ${phase_lines[-1]}"
+  rm -f "$windows_log" "$windows_log.time"
+  return "$status"
+}
+# The last words of the run, whatever ends it (finish reads the run's exit status).
+trap 'status=$?; set +e; windows_collect; (exit "$status"); finish' EXIT
 
 # A cache of compiled objects where one is installed, for every build folder configured from
 # here on; nothing rests on it (CI starts without one).
@@ -76,6 +108,7 @@ end_to_end() {
 
 phase installs
 scripts/install-deps.sh test
+[ "$quick" = 1 ] || scripts/windows.sh --deps-only
 
 phase "Release build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRELLE_TESTS=ON >/dev/null
@@ -85,6 +118,11 @@ if [ "$quick" = 1 ]; then
 else
   cmake --build build
 fi
+
+# The Windows game builds on the Release build's data and tools, and its phase needs the cores
+# that the unit tests and the end-to-end and browser cases leave (two cases at a time).
+windows_beside=0
+[ "$quick" = 1 ] || [ "$(nproc)" -lt 4 ] || { windows_beside=1; windows_start; }
 
 phase "Release unit tests"
 ctest --test-dir build --output-on-failure -j2 -L unit
@@ -112,6 +150,15 @@ ctest --test-dir build-wasm --output-on-failure -j2 -L wasm
 # The browser build's cases in Debian's headless Chromium.
 phase "browser cases"
 end_to_end build-wasm -L web
+
+if [ "$windows_beside" = 1 ]; then
+  phase "Windows (its output)"
+  windows_collect
+else
+  phase Windows
+  scripts/windows.sh --no-native
+  tests/windows/windows.sh
+fi
 
 phase "sanitizer build and fuzzers"
 scripts/build-asan.sh

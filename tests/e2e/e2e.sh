@@ -32,10 +32,23 @@ start() {
 case_window_title_and_size() {
   start
   [ "$(xdotool getwindowname "$WINDOW")" = "Tavrelle" ] || fail "title is '$(xdotool getwindowname "$WINDOW")'"
-  # Without a window manager there is no frame: the client area sits at the frame's place.
-  local geometry
+  # Without a window manager there is no frame: the client area sits at the frame's place. Under
+  # one (E2E_ALWAYS_WM) the frame is at 100, 0 and the client inside its left and top borders;
+  # E2E_FRAME_BORDERS="LEFT TOP" gives them where the program frames itself (Windows under Wine).
+  local geometry left=0 top=0 extents
+  if [ -n "${E2E_FRAME_BORDERS:-}" ]; then
+    read -r left top <<<"$E2E_FRAME_BORDERS"
+  elif [ -n "$WM_PID" ]; then
+    for _ in $(seq 50); do
+      extents=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+      [ -n "$extents" ] && break
+      sleep 0.1
+    done
+    IFS=', ' read -r left _ top _ <<<"$extents"
+  fi
   geometry=$("$E2E_XWINDOW" geometry "$WINDOW")
-  [ "$geometry" = "100 0 1024 768" ] || fail "client area at x y w h = $geometry, expected 100 0 1024 768"
+  [ "$geometry" = "$((100 + left)) $top 1024 768" ] ||
+    fail "client area at x y w h = $geometry, expected $((100 + left)) $top 1024 768 (frame borders left $left, top $top)"
   local hints
   hints=$("$E2E_XWINDOW" sizehints "$WINDOW")
   [ "$hints" = "min 1024x768 max 1024x768" ] || fail "the window can be resized: $hints"
@@ -282,7 +295,7 @@ case_keys_move_camera() {
 # wait_for_setting LINE: the game's settings file holds the line within 10 s (it is written
 # when a setting changes).
 wait_for_setting() {
-  local settings=$XDG_CONFIG_HOME/tavrelle/settings.ini _
+  local settings=$E2E_SETTINGS_FILE _
   for _ in $(seq 100); do
     grep -qxF "$1" "$settings" 2>/dev/null && return 0
     sleep 0.1

@@ -7,6 +7,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 E2E_TMP=$(mktemp -d /tmp/tavrelle-e2e.XXXXXX)
 # The game's settings live in the case's own folder: none at first, whatever the machine's user chose.
 export XDG_CONFIG_HOME=$E2E_TMP/config
+# The settings file as the case sees it; a program that keeps it elsewhere (the Windows game, in
+# %APPDATA%) names it in E2E_SETTINGS_FILE, and the case starts without one there too.
+if [ -n "${E2E_SETTINGS_FILE:-}" ]; then
+  rm -f "$E2E_SETTINGS_FILE"
+else
+  E2E_SETTINGS_FILE=$XDG_CONFIG_HOME/tavrelle/settings.ini
+fi
 E2E_DEADLINE=${E2E_DEADLINE:-75}  # seconds; below the test's own timeout, so cleanup still runs
 GAME_PID=""
 WM_PID=""
@@ -57,15 +64,21 @@ pass() {
 }
 
 # A display of our own, stopped by cleanup; E2E_SCREEN=WxH gives it another size than 1280x1024.
+# E2E_ALWAYS_WM=1 puts a window manager on every display (the Windows game under Wine, where
+# every window's destruction waits 2 s for one).
 start_xvfb() {
   xvfb_start "$E2E_TMP" "${E2E_SCREEN:-}" || fail "no private X display"
+  [ -z "${E2E_ALWAYS_WM:-}" ] || start_window_manager
 }
 
 # A window manager on that display, for the cases that need one (on X11 full screen is the
 # window manager's to grant); the other cases run without, as the game needs none.
+# E2E_WINDOW_MANAGER names another than evilwm (Wine's cases take openbox).
 start_window_manager() {
-  command -v evilwm >/dev/null || fail "no window manager (evilwm; scripts/install-deps.sh installs it)"
-  evilwm -fn fixed >"$E2E_TMP/wm.log" 2>&1 &
+  [ -z "$WM_PID" ] || return 0
+  local wm=${E2E_WINDOW_MANAGER:-evilwm -fn fixed}
+  command -v "${wm%% *}" >/dev/null || fail "no window manager (${wm%% *}; scripts/install-deps.sh installs evilwm, scripts/windows.sh openbox)"
+  $wm >"$E2E_TMP/wm.log" 2>&1 &
   WM_PID=$!
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -162,6 +175,11 @@ until_shot() {
 start_and_wait_for_counter() {
   start_xvfb
   start_game "$@"
+  wait_for_counter
+}
+
+# wait_for_counter: the same for a game started already.
+wait_for_counter() {
   wait_window
   for _ in $(seq 50); do
     grab "$E2E_TMP/first.ppm"

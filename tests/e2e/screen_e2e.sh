@@ -17,9 +17,9 @@ start_paused() {
   start_xvfb
   start_window_manager
   start_game
-  wait_window
-  until_shot "$E2E_TMP/first.ppm" '[ "$(count_pixels "$E2E_TMP/first.ppm" 190 30 10 10 "$DARK")" -ge 150 ]' \
-    "the first frame never showed the counter text"
+  # The counter's text and the light wallpaper below it: a window still black before its first
+  # frame has the one and not the other (the Windows game under Wine stays black a while).
+  wait_for_counter
   xdotool key p
   grab "$E2E_TMP/still.ppm"
   until_shot "$E2E_TMP/window.ppm" \

@@ -14,10 +14,16 @@
 #include "platform/start_up.h"
 #include "tavrelle_version.h"
 
-// Ask hybrid-graphics drivers for the discrete adapter.
+// Ask hybrid-graphics drivers for the discrete adapter. The drivers look for the two in the
+// executable's export table on Windows, in its dynamic symbol table elsewhere.
+#ifdef _WIN32
+#define TAVRELLE_EXPORT __declspec(dllexport)
+#else
+#define TAVRELLE_EXPORT __attribute__((visibility("default"), used))
+#endif
 extern "C" {
-__attribute__((visibility("default"), used)) int NvOptimusEnablement = 1;
-__attribute__((visibility("default"), used)) int AmdPowerXpressRequestHighPerformance = 1;
+TAVRELLE_EXPORT int NvOptimusEnablement = 1;
+TAVRELLE_EXPORT int AmdPowerXpressRequestHighPerformance = 1;
 }
 
 namespace {

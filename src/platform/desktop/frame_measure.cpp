@@ -1,14 +1,11 @@
 #include "platform/desktop/frame_measure.h"
 
-#include <time.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/desktop/process_clock.h"
 
 namespace platform::measure {
 namespace {
@@ -20,36 +17,15 @@ long gFrameLimit = 0;
 
 long gFrames = 0;
 uint64_t gFirstPresent = 0, gLastPresent = 0;
-double gFirstPresentSinceBoot = 0;
+double gFirstPresentSinceStart = 0;  // seconds from the process's start to its first present
 std::vector<double> gFrameTimes;  // reserved up front: noting a frame does not allocate
 
 double ticksToSeconds(uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(counterFrequency()); }
 
-double secondsSinceBoot() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
-
-// The process's start on the same clock: its start time in clock ticks since boot.
-double processStartSinceBoot() {
-  unsigned long long ticks = 0;
-  if (FILE* stat = std::fopen("/proc/self/stat", "r")) {
-    char line[1024];
-    if (std::fgets(line, sizeof line, stat)) {
-      const char* p = std::strrchr(line, ')');
-      for (int field = 2; p && field < 22; ++field) p = std::strchr(p + 1, ' ');
-      if (p) ticks = std::strtoull(p + 1, nullptr, 10);
-    }
-    std::fclose(stat);
-  }
-  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 void writeFrameCount() {
   if (FILE* file = std::fopen(gFrameCountFile, "w")) {
     const double seconds = gFrames ? ticksToSeconds(gLastPresent - gFirstPresent) : 0.0;
-    std::fprintf(file, "%ld %.6f %.3f\n", gFrames, seconds, gFirstPresentSinceBoot - processStartSinceBoot());
+    std::fprintf(file, "%ld %.6f %.3f\n", gFrames, seconds, gFirstPresentSinceStart);
     std::fclose(file);
   }
 }
@@ -80,7 +56,7 @@ void noteFrameForMeasuring() {
   const uint64_t now = counter();
   if (!gFrames++) {
     gFirstPresent = now;
-    if (gFrameCountFile) gFirstPresentSinceBoot = secondsSinceBoot();
+    if (gFrameCountFile) gFirstPresentSinceStart = secondsSinceProcessStart();
   } else if (gFrameTimesFile) {
     gFrameTimes.push_back(ticksToSeconds(now - gLastPresent) * 1000.0);
   }

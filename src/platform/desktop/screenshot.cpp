@@ -2,9 +2,6 @@
 // worker of its own, so a frame never waits for the disk.
 #include "platform/screenshot.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
@@ -137,21 +134,6 @@ void writeBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-std::string folder(const std::string& game, const char* xdgPictures, const std::optional<std::string>& userDirsPictures,
-                   const std::string& home) {
-  if (xdgPictures && *xdgPictures) return std::string(xdgPictures) + "/" + game;
-  if (userDirsPictures) return *userDirsPictures + "/" + game;
-  return home + "/Pictures/" + game;
-}
-
-std::string folderFromEnvironment(const std::string& game) {
-  const char* xdgPictures = std::getenv("XDG_PICTURES_DIR");
-  const std::string home = user_dirs::home(std::getenv("HOME"));
-  if (xdgPictures && *xdgPictures) return folder(game, xdgPictures, std::nullopt, home);
-  const std::string config = user_dirs::configFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  return folder(game, nullptr, user_dirs::picturesFolderOfUser(config, home), home);
-}
-
 std::string fileName(const std::string& game, const std::tm& time, int n) {
   std::string name;
   for (char c : game) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -163,24 +145,13 @@ std::string fileName(const std::string& game, const std::tm& time, int n) {
   return name + ".png";
 }
 
-bool makeFolders(const std::string& path) {
-  if (path.empty()) return false;
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) break;
-  }
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 Saved save(const std::string& folder, const std::string& game, const std::tm& time, const Image& image) {
   Saved saved;
   saved.path = folder + "/" + fileName(game, time, 1);
   if (!makeFolders(folder)) return saved;
   for (int n = 1; n < 10000; ++n) {
     saved.path = folder + "/" + fileName(game, time, n);
-    std::FILE* file = std::fopen(saved.path.c_str(), "wbx");  // never over a file that exists
+    std::FILE* file = openNewFile(saved.path);  // never over a file that exists
     if (!file) {
       if (errno == EEXIST) continue;
       return saved;
@@ -222,8 +193,7 @@ bool requestScreenshot() {
   gRequested = true;
   gAsked.folder = folderFromEnvironment(gGame);
   gAsked.game = gGame;
-  const std::time_t now = std::time(nullptr);
-  localtime_r(&now, &gAsked.time);
+  gAsked.time = localTimeNow();
   return true;
 }
 

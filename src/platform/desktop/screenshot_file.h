@@ -1,5 +1,6 @@
 #pragma once
 // Where a screenshot goes and how it is written: plain file work, testable without a window.
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ std::string fileName(const std::string& game, const std::tm& time, int n);
 
 // Makes the folder and its parents where missing (mode 0755). False when one cannot be made.
 bool makeFolders(const std::string& path);
+
+// A new file for writing in binary, never over one that exists (errno EEXIST then); null when
+// it cannot be made.
+std::FILE* openNewFile(const std::string& path);
+// The local time now.
+std::tm localTimeNow();
 
 struct Saved {
   bool ok = false;

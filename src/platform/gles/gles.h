@@ -11,6 +11,9 @@ void initDevice();
 // what the device kept (programs' sources, buffers' CPU copies, textures' pixels), the state cache
 // forgotten. The game's objects keep their handles.
 void restoreDevice();
+// Every program's "#version" line replaced by this one from now on ("#version 330 core" for a
+// desktop core context that does not take ES programs); null leaves them as written.
+void setShaderVersionLine(const char* line);
 // The context compiles programs in the background (KHR_parallel_shader_compile turned on):
 // pipelines are asked whether they are done rather than waited for.
 void compileInParallel();

@@ -2,6 +2,9 @@
 // State shared by the files of the OpenGL ES device.
 #include <tavrelle_gl.h>  // the build picks the header of its back-end
 
+#include <string>
+#include <string_view>
+
 #include "platform/graphics.h"
 
 namespace platform::gles {
@@ -55,6 +58,9 @@ void forgetFence();
 // The context compiles and links in the background (compileInParallel, gles.h): a pipeline
 // says without waiting whether it is done.
 extern bool gParallelCompile;
+
+// A program's text with its version line as setShaderVersionLine asked; empty: as written.
+std::string withVersionLine(std::string_view program);
 
 // Ends the program with "Error: %s" and the name of the error.
 [[noreturn]] void fatalGlError(GLenum error);

@@ -5,6 +5,7 @@
 // it fresh storage holding both blocks, and the draws before it keep reading the storage they had.
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/common/device.h"
@@ -206,6 +207,25 @@ void initConstants() {
     glBindBufferRange(GL_UNIFORM_BUFFER, stage, gConstants, gStageOffset[stage], kBlockBytes);
 }
 
+namespace {
+const char* gVersionLine = nullptr;
+}  // namespace
+
+void setShaderVersionLine(const char* line) { gVersionLine = line; }
+
+// The program with its first "#version" line replaced by gVersionLine; empty when it is to be
+// compiled as written.
+std::string withVersionLine(std::string_view program) {
+  if (!gVersionLine) return {};
+  const size_t at = program.find("#version");
+  if (at == std::string_view::npos) return {};
+  const size_t end = program.find('\n', at);
+  std::string out(program.substr(0, at));
+  out += gVersionLine;
+  if (end != std::string_view::npos) out += program.substr(end);
+  return out;
+}
+
 }  // namespace gles
 
 namespace device {
@@ -219,7 +239,9 @@ uintptr_t createProgram(const Shader& shader) {
     default: fatalError("Error: %s", "OpenGL ES runs vertex and fragment programs only");
   }
   const auto& program = shader.container.program;
-  gles::GlShader* gl = new gles::GlShader{0, type, std::string(program.begin(), program.end())};
+  std::string source(program.begin(), program.end());
+  if (std::string rewritten = gles::withVersionLine(source); !rewritten.empty()) source = std::move(rewritten);
+  gles::GlShader* gl = new gles::GlShader{0, type, std::move(source)};
   gles::compile(*gl);
   gles::gShaders.push_back(gl);
   // The status would wait for the compile: it is asked when the pipeline's link failed.

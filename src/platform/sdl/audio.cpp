@@ -1,11 +1,6 @@
 // The audio output: 16-bit stereo at 44100 Hz, always silent. A machine without a sound device
 // gets SDL's dummy driver, and the game goes on either way.
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "platform/audio.h"
 #include "platform/sdl/sdl.h"
@@ -28,26 +23,10 @@ SDL_AudioDeviceID openOutput() {
   return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
 }
 
-// No sound card and no sound server: every real driver would only probe and fail, slowly and
-// noisily (ALSA walks 32 card slots), so the dummy driver is taken at once.
-bool noSoundAnywhere() {
-  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string socket = std::string(runtime) + "/pulse/native";
-    if (access(socket.c_str(), F_OK) == 0) return false;
-  }
-  std::FILE* cards = std::fopen("/proc/asound/cards", "r");
-  if (!cards) return true;
-  char line[128] = {};
-  const bool none = !std::fgets(line, sizeof line, cards) || std::strstr(line, "no soundcards");
-  std::fclose(cards);
-  return none;
-}
-
 }  // namespace
 
 void audioInit() {
-  if (noSoundAnywhere()) {
+  if (sdl::noSoundAnywhere()) {
     SDL_AudioInit("dummy");
     return;
   }

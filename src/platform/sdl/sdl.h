@@ -12,6 +12,16 @@ namespace platform::sdl {
 [[noreturn]] void fatalSdlError();
 
 SDL_Window* window();
+// What the process sets up before the video system starts (process.cpp: the heap, and the
+// offscreen driver where Linux has no window system; Windows: its own, which always has one).
+void prepareProcess();
+// The OpenGL context asked of SDL before the window is made, and what follows once it is
+// current (gl_context.cpp: OpenGL ES 3.0; Windows: a core 3.3 context, windows/gl_context.cpp).
+void setContextAttributes(const int (*attributes)[2], int count);  // fatal when one is refused
+void requestContext();
+void contextMade();
+// No sound device anywhere: the audio goes straight to SDL's dummy driver (sound_check.cpp).
+bool noSoundAnywhere();
 // Sets the swap interval and, where the driver does not wait for the refresh or `selfPaced` asks
 // for it, our own pacing at `refreshRate`; unpaced, neither waits.
 void startPresentPacing(int refreshRate, bool unpaced, bool selfPaced);

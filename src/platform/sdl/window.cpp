@@ -1,6 +1,4 @@
-// The game window and its OpenGL ES 3.0 context.
-#include <malloc.h>
-
+// The game window and its OpenGL context (gl_context.cpp: OpenGL ES 3.0 on Linux).
 #include <cstdlib>
 
 #include "platform/controls_list.h"
@@ -20,35 +18,10 @@ namespace {
 
 SDL_Window* gWindow = nullptr;
 
-// glibc's heap trimming makes Mesa's software renderer stall at random: the heap keeps a large
-// top and is trimmed only far above it. Set before the video system and the renderer allocate.
-void keepHeapTop() {
-  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-  mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-}
-
 void initVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-  keepHeapTop();
-  // No X server: draw into memory, exactly as on screen.
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  prepareProcess();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fatalSdlError();
-}
-
-void requestContext() {
-  const int attributes[][2] = {
-      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-      {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
-      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-      {SDL_GL_RED_SIZE, 8},
-      {SDL_GL_GREEN_SIZE, 8},
-      {SDL_GL_BLUE_SIZE, 8},
-      {SDL_GL_DEPTH_SIZE, 24},
-      {SDL_GL_STENCIL_SIZE, 8},
-      {SDL_GL_DOUBLEBUFFER, 1},
-  };
-  for (const auto& [attribute, value] : attributes)
-    if (SDL_GL_SetAttribute(static_cast<SDL_GLattr>(attribute), value) != 0) fatalSdlError();
 }
 
 int displayIndex(int display) { return display >= 0 && display < SDL_GetNumVideoDisplays() ? display : 0; }
@@ -107,6 +80,11 @@ void fatalSdlError() {
 
 SDL_Window* window() { return gWindow; }
 
+void setContextAttributes(const int (*attributes)[2], int count) {
+  for (int i = 0; i < count; ++i)
+    if (SDL_GL_SetAttribute(static_cast<SDL_GLattr>(attributes[i][0]), attributes[i][1]) != 0) fatalSdlError();
+}
+
 }  // namespace sdl
 
 void setApplicationName(const char* name) {
@@ -132,6 +110,7 @@ void createWindow(const WindowSettings& settings) {
   SDL_GLContext context = SDL_GL_CreateContext(gWindow);
   if (!context) fatalSdlError();
   if (SDL_GL_MakeCurrent(gWindow, context) != 0) fatalSdlError();
+  contextMade();
   gles::initDevice();
   installScreenshots();
   startPresentPacing(settings.measuring.frameRate > 0 ? settings.measuring.frameRate : refreshRate(display),
