@@ -115,4 +115,18 @@ case_f12_in_full_screen_saves_the_picture_and_escape_quits() {
   quit_with_escape
 }
 
+# Not a case of the test run: the README's picture of the full screen (docs/fullscreen.png), the
+# scent map shown, the 1920 x 1080 screen at half size. Run from the project's root:
+#   E2E_RUN_DIR=build/run E2E_XWINDOW=build/tests/e2e/xwindow tests/e2e/screen_e2e.sh readme_picture
+case_readme_picture() {
+  start_paused
+  xdotool key F11
+  until_size 1920 1080 "F11 did not take the whole screen"
+  xdotool key F2 p  # the map, and the ants on their way again
+  until_shot "$E2E_TMP/full.ppm" 'grab_screen "$E2E_TMP/full.ppm"; letterboxed "$E2E_TMP/full.ppm"' \
+    "no black bars left and right of a drawn picture"
+  /usr/bin/convert "$E2E_TMP/full.ppm" -resize 50% "$(dirname "$0")/../../docs/fullscreen.png"
+  quit_with_escape
+}
+
 run_case "$@"
