@@ -10,6 +10,7 @@
 // added to the page's address (say "TAVRELLE_ANT_COUNT=5000"). With --latency the page's fences
 // are watched too: from a moment taken at random, how long until the picture of the first frame
 // that began after it is drawn (its fence seen passed): the delay from an input to its picture.
+// Unless PAGE_RATE_PACED=1 the engines draw unpaced, as the desktop game beside them does.
 // One line is printed: "<engine> fps <rate> frames <n> seconds <s> animation_frames <rate>
 // [latency_ms <median> <p95>]".
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -28,11 +29,14 @@ const query = process.env.PAGE_RATE_QUERY ? `?${process.env.PAGE_RATE_QUERY}` : 
 const latency = process.argv.includes('--latency');
 const kFirefox = process.env.TAVRELLE_FIREFOX || '/usr/bin/firefox-esr';
 
+// Unpaced as the desktop game it is set beside (PAGE_RATE_PACED=1 keeps the display's 60 Hz):
+// animation frames as fast as the engine gives them, so that the renderer sets the rate.
+const paced = process.env.PAGE_RATE_PACED === '1';
 const kChromiumCommon = ['--headless', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run', '--disable-quic'];
+  '--disable-sync', '--no-first-run', '--disable-quic', ...(paced ? [] : ['--disable-frame-rate-limit', '--disable-gpu-vsync'])];
 const kEngines = {
   'firefox': (profile) => ({ product: 'firefox', protocol: 'webDriverBiDi', executablePath: kFirefox, headless: true,
-    userDataDir: profile }),
+    userDataDir: profile, extraPrefsFirefox: paced ? {} : { 'layout.frame_rate': 0 } }),
   'chromium-llvmpipe': (profile) => ({ executablePath: kChromium, headless: true, args: [...kChromiumCommon,
     '--use-gl=angle', '--use-angle=gl-egl', '--ignore-gpu-blocklist', `--user-data-dir=${profile}`] }),
   'chromium-swiftshader': (profile) => ({ executablePath: kChromium, headless: true, args: [...kChromiumCommon,
