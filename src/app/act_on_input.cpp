@@ -98,12 +98,6 @@ void recordInput(Game& game, const InputEvent& event) { game.inputRecord.push_ba
 void actOnInput(Game& game) {
   for (const InputEvent& e : game.inputRecord) actOn(game, e);
   game.inputRecord.clear();
-  // Before the player's hands are seen, those the platform expects: a touch screen's fingers, a
-  // pad that is there, else the keyboard and the mouse.
-  if (!game.handsSeen)
-    game.lastDevice = platform::touchScreen()                      ? Device::Touch
-                      : platform::gamepad::connectedPads().count > 0 ? Device::Gamepad
-                                                                     : Device::KeyboardMouse;
 }
 
 void actOnTouches(Game& game) {

@@ -10,7 +10,6 @@
 #include "app/overlays/hud.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
-#include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "scene/mesh_object.h"
@@ -45,6 +44,7 @@ float milliseconds(uint64_t from, uint64_t to) {
 void updateAndDrawFrame(Game& game) {
   const uint64_t start = platform::counter();
   followSettingsSavedElsewhere(game);
+  followPads(game);
   // The input acts as the last frame left the game (its time, its view); a quit among it ends
   // the game before anything more is drawn.
   actOnInput(game);
@@ -90,17 +90,12 @@ void updateAndDrawFrame(Game& game) {
   drawScentCloud(game);
 
   noticeScreenshots(game);
-  const platform::gamepad::ConnectedPads pads = platform::gamepad::connectedPads();
-  if (pads.family != game.overlays.padFamily) {
-    game.overlays.padFamily = pads.family;
-    nameControls(game);
-  }
   drawHud(game);
   drawScentMap(game);
   drawOverlays(game);
   if (game.optionsScreen.open)
     drawOptions(*game.hudPainter, {game.hudFont, game.smallFont, game.titleFont}, game.optionsScreen, game.settings.values,
-                game.settings.message.c_str(), pads);
+                game.settings.message.c_str(), game.pads);
   const uint64_t end = platform::counter();
   game.overlays.cpu = {milliseconds(start, clearing) + milliseconds(cleared, moved), milliseconds(moved, picked),
                        milliseconds(drawn, updated),

@@ -72,6 +72,7 @@ struct Game {
   platform::TouchStick shownStick;  // as the page was last asked to show it
   Device lastDevice = Device::KeyboardMouse;  // the help lists its controls
   bool handsSeen = false;  // an input came: until then lastDevice is the platform's expectation
+  platform::gamepad::ConnectedPads pads;  // as the platform told them at the frame's start
 
   // Clock and loop, in seconds
   double startTime = 0;

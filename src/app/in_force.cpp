@@ -15,6 +15,8 @@
 #include "platform/menu_rows.h"
 #include "app/settings/settings.h"
 #include "platform/controls_list.h"
+#include "platform/gamepad.h"
+#include "platform/touch.h"
 #include "platform/screenshot.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -58,7 +60,7 @@ void nameControls(Game& game) {
   const std::span<const Binding> table = bindingTable();
   const Settings defaults;
   for (int row = 0; row < static_cast<int>(table.size()); ++row)
-    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, o.padFamily, o.helpInputs[row]);
+    if (table[row].helpInputs) helpLineInputs(game.settings.values, defaults, row, game.pads.family, o.helpInputs[row]);
   for (const Device device : {Device::KeyboardMouse, Device::Gamepad}) {
     const int d = static_cast<int>(device);
     const char* helpInput = "";
@@ -99,6 +101,19 @@ void applySettings(Game& game) {
 void settingsChanged(Game& game) {
   if (game.settings.kept && !savePlayerSettings(game.settings)) showNotice(game, "%s", kSettingsNotSaved);
   applySettings(game);
+}
+
+void followPads(Game& game) {
+  const platform::gamepad::ConnectedPads pads = platform::gamepad::connectedPads();
+  const bool otherFamily = pads.family != game.pads.family;
+  game.pads = pads;
+  if (otherFamily) nameControls(game);
+  // Before the player's hands are seen, those the platform expects: a touch screen's fingers, a
+  // pad that is there, else the keyboard and the mouse.
+  if (!game.handsSeen)
+    game.lastDevice = platform::touchScreen() ? Device::Touch
+                      : pads.count > 0        ? Device::Gamepad
+                                              : Device::KeyboardMouse;
 }
 
 void followSettingsSavedElsewhere(Game& game) {

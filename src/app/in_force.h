@@ -12,12 +12,15 @@ PlatformOffers platformOffers();
 // The settings in force on the game, at the start and after every change.
 void applySettings(Game& game);
 // The controls named after the bindings in force and the family of the pad connected: the
-// help's lines, its hint and last line, the page's list (applySettings does it; the frame again
+// help's lines, its hint and last line, the page's list (applySettings does it; followPads again
 // when a pad of another family comes).
 void nameControls(Game& game);
 // A change on the options screen: in force at once, and kept where the game keeps the player's
 // settings.
 void settingsChanged(Game& game);
+// At the frame's start: the pads connected, as the platform tells them (the help named again
+// when a pad of another family comes), and before any input came, the hands it expects.
+void followPads(Game& game);
 // What another game saved (another tab's storage event) into force, at the frame's start.
 void followSettingsSavedElsewhere(Game& game);
 // After each frame (and with the settings): the keys the game acts on as it stands now and the

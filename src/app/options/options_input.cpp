@@ -89,7 +89,7 @@ void closed(Game& game) {
 
 OptionsAnswer command(Game& game, OptionsCommand command) {
   game.optionsScreen.device = game.lastDevice;
-  game.optionsScreen.padFamily = game.overlays.padFamily;
+  game.optionsScreen.padFamily = game.pads.family;
   OptionsAnswer answer;
   answer.settingsChanged = optionsCommand(game.optionsScreen, game.settings.values, command);
   if (!game.optionsScreen.open) closed(game);

@@ -56,9 +56,6 @@ struct Overlays {
   char version[32] = {};  // "Tavrelle 0.3.0", at the help's top right
   float versionWidth = 0;
   Notice notice;
-  // The family of the pad connected, whose labels the help's pad lines use; nameControls names
-  // them again when it changes.
-  platform::gamepad::PadFamily padFamily = platform::gamepad::PadFamily::Unknown;
 };
 
 constexpr double kHintSeconds = 10.0;  // the hint ("F1 controls") shows this long, then fades
