@@ -30,34 +30,41 @@ bool keyOfName(std::string_view name, int& code);
 // Whether two words have the same letters, in either case.
 bool sameLetters(std::string_view a, std::string_view b);
 
-// A pad's buttons and axes in platform/gamepad.h's order: the replay scripts' word, and the
-// player's name on the standard layout, as the settings file and the options write it after
-// "Pad " and the help shows it with a capital.
+// A pad's buttons and axes in platform/gamepad.h's order: the replay scripts' word; the player's
+// name on the standard layout, as the settings file and the options write it after "Pad " and
+// the help shows it with a capital; and the labels each family prints on it (by PadFamily after
+// Unknown: Xbox, PlayStation, Nintendo, as SDL reports their places), which the help and the
+// options use once the pad's family is known. A stick's axes have no label of their own.
 struct PadInputNames {
   const char* word;
   const char* name;
+  const char* labels[3] = {};
 };
 inline constexpr PadInputNames kPadButtonNames[] = {
-    {"A", "A"},
-    {"B", "B"},
-    {"X", "X"},
-    {"Y", "Y"},
-    {"LeftShoulder", "LB"},
-    {"RightShoulder", "RB"},
-    {"Back", "Back"},
-    {"Start", "Start"},
-    {"LeftStick", "left stick"},
-    {"RightStick", "right stick"},
-    {"DpadUp", "d-pad up"},
-    {"DpadDown", "d-pad down"},
-    {"DpadLeft", "d-pad left"},
-    {"DpadRight", "d-pad right"},
-    {"Guide", "Guide"},
+    {"A", "A", {"A", "Cross", "A"}},
+    {"B", "B", {"B", "Circle", "B"}},
+    {"X", "X", {"X", "Square", "X"}},
+    {"Y", "Y", {"Y", "Triangle", "Y"}},
+    {"LeftShoulder", "LB", {"LB", "L1", "L"}},
+    {"RightShoulder", "RB", {"RB", "R1", "R"}},
+    {"Back", "Back", {"View", "Share", "Minus"}},
+    {"Start", "Start", {"Menu", "Options", "Plus"}},
+    {"LeftStick", "left stick", {"Left stick press", "L3", "Left stick press"}},
+    {"RightStick", "right stick", {"Right stick press", "R3", "Right stick press"}},
+    {"DpadUp", "d-pad up", {"D-pad up", "D-pad up", "D-pad up"}},
+    {"DpadDown", "d-pad down", {"D-pad down", "D-pad down", "D-pad down"}},
+    {"DpadLeft", "d-pad left", {"D-pad left", "D-pad left", "D-pad left"}},
+    {"DpadRight", "d-pad right", {"D-pad right", "D-pad right", "D-pad right"}},
+    {"Guide", "Guide", {"Xbox button", "PS button", "Home button"}},
 };
 static_assert(std::size(kPadButtonNames) == gamepad::kButtonCount);
 inline constexpr PadInputNames kPadAxisNames[] = {
-    {"LeftX", "left stick"},         {"LeftY", "left stick"},          {"RightX", "right stick"},
-    {"RightY", "right stick"},       {"LeftTrigger", "left trigger"}, {"RightTrigger", "right trigger"},
+    {"LeftX", "left stick"},
+    {"LeftY", "left stick"},
+    {"RightX", "right stick"},
+    {"RightY", "right stick"},
+    {"LeftTrigger", "left trigger", {"LT", "L2", "ZL"}},
+    {"RightTrigger", "right trigger", {"RT", "R2", "ZR"}},
 };
 static_assert(std::size(kPadAxisNames) == gamepad::kAxisCount);
 

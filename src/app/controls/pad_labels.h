@@ -1,7 +1,7 @@
 #pragma once
 // A pad's buttons and triggers by the labels its family prints on them (platform/gamepad.h's
-// families): "Triangle" on a PlayStation pad where the layout's Y sits, "View" on an Xbox pad for
-// Back. An unknown family keeps the layout's own words, those of the bindings table.
+// families, the labels in platform/input_names.h): "Triangle" on a PlayStation pad where the
+// layout's Y sits, "View" on an Xbox pad for Back. An unknown family keeps the layout's name.
 #include "app/controls/bindings.h"
 #include "platform/gamepad.h"
 
