@@ -40,8 +40,6 @@ void createHud(Game& game) {
   o.versionWidth = platform::textWidth(*game.smallFont, o.version);
 }
 
-uint32_t crosshairColor(const WorldObject* picked) { return crosshairColor(crosshairState(picked)); }
-
 void drawHud(Game& game) {
   platform::Painter& painter = *game.hudPainter;
   painter.begin();

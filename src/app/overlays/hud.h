@@ -1,9 +1,6 @@
 #pragma once
 // The HUD over the picture: the crosshair and the pizza counter.
-#include <cstdint>
-
 struct Game;
-struct WorldObject;
 namespace platform {
 struct Font;
 }  // namespace platform
@@ -11,10 +8,6 @@ struct Font;
 // The painter and the four fonts; the size-24 font becomes the HUD font, 14 and 34 the overlays'
 // small and title fonts.
 void createHud(Game& game);
-
-// What the centre ray found: nothing white, a pizza red, something without a door green, an
-// appliance with a door blue.
-uint32_t crosshairColor(const WorldObject* picked);
 
 // The crosshair and the counter, with the HUD's painter, after the picture.
 void drawHud(Game& game);

@@ -1,5 +1,4 @@
 #include "app/overlays/hud.h"
-#include "app/overlays/hud.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +59,10 @@ TEST(Crosshair, ColourTellsWhatTheCentreRayFound) {
   WorldObject table(support::boxObject({}), nullptr, nullptr, {}, 0, 0, 0, false);
   WorldObject fridge(support::boxObject({}), support::boxObject({}), support::boxObject({}), {}, 0, 0, 0, false);
   WorldObject pizza(support::boxObject({}), nullptr, nullptr, {}, 0, 0, 0, true);
-  EXPECT_EQ(crosshairColor(nullptr), 0xFFFFFFFFu);
-  EXPECT_EQ(crosshairColor(&pizza), 0xFFFF0000u);
-  EXPECT_EQ(crosshairColor(&table), 0xFF00FF00u);
-  EXPECT_EQ(crosshairColor(&fridge), 0xFF0000FFu);
+  EXPECT_EQ(crosshairColor(crosshairState(nullptr)), 0xFFFFFFFFu);
+  EXPECT_EQ(crosshairColor(crosshairState(&pizza)), 0xFFFF0000u);
+  EXPECT_EQ(crosshairColor(crosshairState(&table)), 0xFF00FF00u);
+  EXPECT_EQ(crosshairColor(crosshairState(&fridge)), 0xFF0000FFu);
 }
 
 TEST_F(HudTest, CrosshairBarsAreDrawnBeforeTheTextWithoutDepthTest) {
