@@ -383,7 +383,7 @@ case_middle_button_held_moves_and_let_go_stops() {
   after=$(logged_camera_pos)
   move_check "$before" "$after" "$look" 1 ||
     fail "the held middle button moved the camera from ($before) to ($after), not forward"
-  sleep 0.5  # the time the camera must stand still
+  frames_pass  # frames drawn after the release
   log_camera
   [ "$(logged_camera_pos)" = "$after" ] ||
     fail "the camera moved on after the button was let go, from ($after) to ($(logged_camera_pos))"

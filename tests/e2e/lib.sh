@@ -309,6 +309,20 @@ log_camera() {
   wait_for_line '^Camera pos ' $((before + 1)) 5 || fail "key L logged no camera line"
 }
 
+# size_is W H: the game window's size as the X server has it.
+size_is() {
+  [ "$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')" = "$1x$2" ]
+}
+
+# until_size W H MESSAGE: waits until the window has that size.
+until_size() {
+  for _ in $(seq 50); do
+    size_is "$1" "$2" && return 0
+    sleep 0.2
+  done
+  fail "$3 (the window is $(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p'))"
+}
+
 # frames_pass: the camera logged twice: the game acts on the second L in a frame after the one
 # that acted on the first was shown, so by then a frame of everything sent before is on screen.
 frames_pass() {

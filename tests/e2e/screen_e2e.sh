@@ -28,20 +28,6 @@ start_paused() {
     "the paused picture did not stand still"
 }
 
-# size_is W H: the game window's size as the X server has it.
-size_is() {
-  [ "$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')" = "$1x$2" ]
-}
-
-# until_size W H MESSAGE: waits until the window has that size.
-until_size() {
-  for _ in $(seq 50); do
-    size_is "$1" "$2" && return 0
-    sleep 0.2
-  done
-  fail "$3 (the window is $(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p'))"
-}
-
 # grab_screen FILE: the whole screen as a PPM.
 grab_screen() {
   /usr/bin/import -window root "ppm:$1" || fail "no screenshot of the screen"

@@ -19,7 +19,7 @@ unix_path() {
 case_f12_saves_into_the_pictures_folder() {
   start_and_wait_for_counter
   xdotool key p
-  sleep 0.5
+  frames_pass
   xdotool key F12
   wait_for_line '^Screenshot ' || fail "F12 logged no \"Screenshot <path>\" line"
   local line path file
@@ -47,12 +47,14 @@ case_f11_keeps_the_camera() {
   local before after
   before="$(logged_camera_pos) $(logged_angles)"
   xdotool key F11
-  sleep 1.5
+  until_size 1920 1080 "F11 did not take the whole screen"
+  frames_pass
   log_camera
   after="$(logged_camera_pos) $(logged_angles)"
   [ "$after" = "$before" ] || fail "full screen moved the camera from ($before) to ($after)"
   xdotool key F11
-  sleep 1.5
+  until_size 1024 768 "F11 again did not give back the 1024 x 768 window"
+  frames_pass
   log_camera
   after="$(logged_camera_pos) $(logged_angles)"
   [ "$after" = "$before" ] || fail "the window again moved the camera from ($before) to ($after)"
